@@ -1,0 +1,30 @@
+#include "ColorValue.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+
+ColorValue ColorValue::fromQColor(const QColor& color)
+{
+    const QColor rgb = color.toRgb();
+    return ColorValue(quint32(rgb.red()) | (quint32(rgb.green()) << 8) | (quint32(rgb.blue()) << 16));
+}
+
+QColor ColorValue::toQColor() const
+{
+    if (isSystemColor()) {
+        const QPalette palette = QGuiApplication::palette();
+        switch (m_raw & 0xFFu) {
+        case 0x05: return palette.color(QPalette::Base);            // window background
+        case 0x08: return palette.color(QPalette::Text);            // window text
+        case 0x0D: return palette.color(QPalette::Highlight);
+        case 0x0E: return palette.color(QPalette::HighlightedText);
+        case 0x0F: return palette.color(QPalette::Button);          // button face
+        case 0x10: return palette.color(QPalette::Dark);            // button shadow
+        case 0x11: return palette.color(QPalette::Disabled, QPalette::Text); // grey text
+        case 0x12: return palette.color(QPalette::ButtonText);
+        case 0x14: return palette.color(QPalette::Light);           // button highlight
+        default: return palette.color(QPalette::Window);
+        }
+    }
+    return QColor(int(m_raw & 0xFFu), int((m_raw >> 8) & 0xFFu), int((m_raw >> 16) & 0xFFu));
+}

@@ -1,0 +1,33 @@
+#pragma once
+// A colour as the style tables and the settings store it: a 32-bit value whose low byte is red,
+// then green, then blue (written BBGGRR). A high byte of FF names a system colour (the low bytes are
+// its index: 0F button face, 10 button shadow, 0D highlight, 0E highlight text, ...). Any other high
+// byte is kept exactly as given, so a stored value reads back unchanged, and drawing uses the low
+// 24 bits only.
+#include <QColor>
+#include <QtGlobal>
+
+class ColorValue
+{
+public:
+    constexpr ColorValue() = default;
+    constexpr explicit ColorValue(quint32 raw) : m_raw(raw) {}
+
+    static constexpr ColorValue buttonFace() { return ColorValue(0xFF00000Fu); }
+    static constexpr ColorValue buttonShadow() { return ColorValue(0xFF000010u); }
+    static constexpr ColorValue highlight() { return ColorValue(0xFF00000Du); }
+    static constexpr ColorValue highlightText() { return ColorValue(0xFF00000Eu); }
+
+    // The BBGGRR value of an RGB colour.
+    static ColorValue fromQColor(const QColor& color);
+
+    constexpr quint32 raw() const { return m_raw; }
+    constexpr bool isSystemColor() const { return (m_raw >> 24) == 0xFFu; }
+    // What to paint with: the system colour from the application palette, or the low 24 bits.
+    QColor toQColor() const;
+
+    friend constexpr bool operator==(ColorValue a, ColorValue b) { return a.m_raw == b.m_raw; }
+
+private:
+    quint32 m_raw = 0;
+};
