@@ -1,0 +1,97 @@
+// Timing of the lunar conversion over every day the month calendar can show (1 Jan 1900 to
+// 28 Jan 2101), of filling one 42-day month view, and of the day-by-day count for comparison.
+
+#include "GlobalUnit.h"
+#include "LunarDayWalk.h"
+
+#include <QDate>
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace {
+
+struct Day
+{
+    std::uint16_t d, m, y;
+};
+
+const QDate kFirst(1900, 1, 1);
+const QDate kLast(2101, 1, 28);
+
+const std::vector<Day> &everyDay()
+{
+    static const std::vector<Day> days = [] {
+        std::vector<Day> v;
+        for (QDate date = kFirst; date <= kLast; date = date.addDays(1))
+            v.push_back({static_cast<std::uint16_t>(date.day()), static_cast<std::uint16_t>(date.month()),
+                         static_cast<std::uint16_t>(date.year())});
+        return v;
+    }();
+    return days;
+}
+
+void BM_SolarToLunarEveryDay(benchmark::State &state)
+{
+    const auto &days = everyDay();
+    for (auto _ : state) {
+        for (const Day &day : days) {
+            std::int32_t ld, lm, ly;
+            bool leap;
+            SolarToLunar(day.d, day.m, day.y, ld, lm, ly, leap);
+            benchmark::DoNotOptimize(ld);
+            benchmark::DoNotOptimize(lm);
+            benchmark::DoNotOptimize(ly);
+            benchmark::DoNotOptimize(leap);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(days.size()));
+}
+BENCHMARK(BM_SolarToLunarEveryDay)->Unit(benchmark::kMillisecond);
+
+// What the month calendar computes for its 42 cells: lunar date, day can-chi and day trigram.
+void BM_FillMonthView(benchmark::State &state)
+{
+    const QDate firstOfMonth(2024, 2, 1);
+    const QDate firstCell = firstOfMonth.addDays(-(firstOfMonth.dayOfWeek() % 7));
+    for (auto _ : state) {
+        for (int i = 0; i < 42; ++i) {
+            const QDate date = firstCell.addDays(i);
+            const auto d = static_cast<std::uint16_t>(date.day()), m = static_cast<std::uint16_t>(date.month()),
+                       y = static_cast<std::uint16_t>(date.year());
+            std::int32_t ld, lm, ly;
+            bool leap;
+            SolarToLunar(d, m, y, ld, lm, ly, leap);
+            TStemNumber stem;
+            TBranchNumber branch;
+            DayCanChi(d, m, y, stem, branch);
+            QString name;
+            benchmark::DoNotOptimize(CalendarDayTrigram(date, name));
+            benchmark::DoNotOptimize(ld);
+            benchmark::DoNotOptimize(stem);
+            benchmark::DoNotOptimize(name);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * 42);
+}
+BENCHMARK(BM_FillMonthView)->Unit(benchmark::kMicrosecond);
+
+// Counting day by day from 19 Feb 1901 for each date, as a plain reading of the tables would.
+void BM_DayWalkEveryDay(benchmark::State &state)
+{
+    const std::int64_t days = kFirst.daysTo(kLast) + 1;
+    const std::int64_t offset = QDate(1901, 2, 19).daysTo(kFirst);
+    for (auto _ : state) {
+        for (std::int64_t i = 0; i < days; ++i) {
+            const LunarDayWalk walk = walkLunarDays(offset + i);
+            benchmark::DoNotOptimize(walk);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * days);
+}
+BENCHMARK(BM_DayWalkEveryDay)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+BENCHMARK_MAIN();
