@@ -1,0 +1,108 @@
+#include "IntroWindow.h"
+
+#include "IntroPicture.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+IntroWindow::IntroWindow(const QList<IntroPage>& pages, QWidget* parent)
+    : GradientPanel(parent), m_pages(new QStackedWidget(this)), m_position(new QLabel(this)),
+      m_previous(new QPushButton(QStringLiteral(u"‹ Trước"), this)), m_next(new QPushButton(QStringLiteral(u"Tiếp ›"), this))
+{
+    setWindowTitle(QStringLiteral("QUAVEL ORVEN 2.0"));
+    setGradientStart(ColorValue(0xF2EFE7u));
+    setGradientEnd(ColorValue(0xDCD5BCu));
+
+    for (const IntroPage& page : pages) {
+        auto* sheet = new QWidget(m_pages);
+        auto* layout = new QVBoxLayout(sheet);
+        layout->setContentsMargins(40, 30, 40, 10);
+        auto* title = new QLabel(page.title, sheet);
+        QFont big = title->font();
+        big.setPointSizeF(big.pointSizeF() * 2.2);
+        big.setBold(true);
+        title->setFont(big);
+        title->setStyleSheet(QStringLiteral("color: #1B4F5C;"));
+        layout->addWidget(title);
+
+        auto* row = new QHBoxLayout;
+        row->setSpacing(30);
+        auto* picture = new IntroPicture(page.picture, sheet);
+        m_pictures << picture;
+        row->addWidget(picture, 3);
+        auto* text = new QLabel(sheet);
+        text->setTextFormat(Qt::MarkdownText);
+        text->setText(page.body);
+        text->setWordWrap(true);
+        text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        QFont reading = text->font();
+        reading.setPointSizeF(reading.pointSizeF() * 1.35);
+        text->setFont(reading);
+        text->setMinimumWidth(280);
+        row->addWidget(text, 2);
+        layout->addLayout(row, 1);
+        m_pages->addWidget(sheet);
+    }
+
+    auto* close = new QPushButton(QStringLiteral(u"Đóng"), this);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_previous, &QPushButton::clicked, this, [this] { showPage(currentPage() - 1); });
+    connect(m_next, &QPushButton::clicked, this, [this] { showPage(currentPage() + 1); });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(40, 6, 40, 20);
+    buttons->addWidget(m_previous);
+    buttons->addStretch();
+    buttons->addWidget(m_position);
+    buttons->addStretch();
+    buttons->addWidget(m_next);
+    buttons->addSpacing(20);
+    buttons->addWidget(close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_pages, 1);
+    layout->addLayout(buttons);
+    setFocusPolicy(Qt::StrongFocus);
+    showPage(0);
+}
+
+int IntroWindow::currentPage() const
+{
+    return m_pages->currentIndex();
+}
+
+int IntroWindow::pageCount() const
+{
+    return m_pages->count();
+}
+
+void IntroWindow::showPage(int index)
+{
+    if (index < 0 || index >= pageCount())
+        return;
+    m_pages->setCurrentIndex(index);
+    m_pictures.at(index)->shown();
+    m_position->setText(QStringLiteral("Trang %1 / %2").arg(index + 1).arg(pageCount()));
+    m_previous->setEnabled(index > 0);
+    m_next->setEnabled(index + 1 < pageCount());
+}
+
+void IntroWindow::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_PageDown:
+    case Qt::Key_Space: showPage(currentPage() + 1); break;
+    case Qt::Key_Left:
+    case Qt::Key_PageUp: showPage(currentPage() - 1); break;
+    case Qt::Key_Home: showPage(0); break;
+    case Qt::Key_End: showPage(pageCount() - 1); break;
+    case Qt::Key_Escape: close(); break;
+    default: GradientPanel::keyPressEvent(event); return;
+    }
+}

@@ -1,0 +1,218 @@
+// Builds a PDF document from a Markdown source: the user guide and the about document that lie
+// beside the program are written as Markdown a person can edit, and turned into A4 pages here at
+// build time, with a running title, page numbers and pictures scaled to the page width.
+//
+//   DocumentToPdf SOURCE.md OUTPUT.pdf TITLE [PICTURE_FOLDER...]
+//
+// Pictures are looked up beside the source first, then in the given folders (for pictures the
+// build makes, such as views of the program's windows).
+#include <QAbstractTextDocumentLayout>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QTextImageFormat>
+#include <QTextTable>
+#include <QUrl>
+#include <cstdio>
+
+namespace {
+
+constexpr int Resolution = 150;             // dots per inch of the PDF's layout
+constexpr qreal MarginMillimetres = 18;
+constexpr qreal FooterMillimetres = 8;
+
+class SourceDocument : public QTextDocument
+{
+public:
+    explicit SourceDocument(QStringList folders) : m_folders(std::move(folders)) {}
+
+    QString missingPictures() const { return m_missing.join(QStringLiteral(", ")); }
+
+protected:
+    QVariant loadResource(int type, const QUrl& name) override
+    {
+        if (type == QTextDocument::ImageResource) {
+            for (const QString& folder : m_folders) {
+                const QString path = QDir(folder).filePath(name.toString());
+                QImage picture(path);
+                if (!picture.isNull())
+                    return picture;
+            }
+            m_missing << name.toString();
+            return QVariant();
+        }
+        return QTextDocument::loadResource(type, name);
+    }
+
+private:
+    QStringList m_folders;
+    QStringList m_missing;
+};
+
+qreal millimetresToDots(qreal millimetres)
+{
+    return millimetres / 25.4 * Resolution;
+}
+
+// Pictures keep their own size unless wider than the text; then they shrink to the text's width.
+void fitPictures(QTextDocument& document, qreal textWidth)
+{
+    struct Picture
+    {
+        int position;
+        int length;
+        QTextImageFormat format;
+    };
+    QList<Picture> pictures;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat())
+                pictures.append({it.fragment().position(), it.fragment().length(), it.fragment().charFormat().toImageFormat()});
+
+    for (Picture& picture : pictures) {
+        const QImage image = document.resource(QTextDocument::ImageResource, QUrl(picture.format.name())).value<QImage>();
+        if (image.isNull())
+            continue;
+        // Drawn at 110 pixels per inch of paper, a comfortable size for views of windows. The
+        // format's size is in screen pixels, which the layout scales to the writer's dots.
+        qreal width = image.width() * Resolution / 110.0;
+        qreal height = image.height() * Resolution / 110.0;
+        if (width > textWidth) {
+            height *= textWidth / width;
+            width = textWidth;
+        }
+        const qreal dotsPerScreenPixel = Resolution / 96.0;
+        picture.format.setWidth(width / dotsPerScreenPixel);
+        picture.format.setHeight(height / dotsPerScreenPixel);
+        QTextCursor cursor(&document);
+        cursor.setPosition(picture.position);
+        cursor.setPosition(picture.position + picture.length, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(picture.format);
+    }
+}
+
+// Tables span the text's width, with a light header row and thin rules.
+void formatTables(QTextDocument& document)
+{
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (!table)
+            continue;
+        QTextTableFormat format = table->format();
+        format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+        format.setCellPadding(4);
+        format.setCellSpacing(0);
+        format.setBorder(0.5);
+        format.setBorderBrush(QColor(150, 150, 150));
+        format.setBorderCollapse(true);
+        table->setFormat(format);
+        for (int column = 0; column < table->columns(); ++column) {
+            QTextTableCell cell = table->cellAt(0, column);
+            QTextCharFormat header = cell.format();
+            header.setBackground(QColor(226, 234, 236));
+            cell.setFormat(header);
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication application(argc, argv);
+    const QStringList arguments = application.arguments();
+    if (arguments.size() < 4) {
+        std::fprintf(stderr, "usage: DocumentToPdf SOURCE.md OUTPUT.pdf TITLE [PICTURE_FOLDER...]\n");
+        return 2;
+    }
+    const QString sourcePath = arguments.at(1);
+    const QString outputPath = arguments.at(2);
+    const QString title = arguments.at(3);
+
+    QFile source(sourcePath);
+    if (!source.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "DocumentToPdf: cannot read %s\n", qPrintable(sourcePath));
+        return 1;
+    }
+    QStringList folders{QFileInfo(sourcePath).absolutePath()};
+    folders += arguments.mid(4);
+
+    SourceDocument document(folders);
+    QFont body(QStringLiteral("DejaVu Sans"));
+    body.setPointSizeF(10);
+    document.setDefaultFont(body);
+    document.setDefaultStyleSheet(QStringLiteral("table { border-collapse: collapse; }"));
+    document.setMarkdown(QString::fromUtf8(source.readAll()));
+
+    const QString temporary = outputPath + QStringLiteral(".part");
+    {
+        QPdfWriter writer(temporary);
+        writer.setResolution(Resolution);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("QUAVEL ORVEN 2.0"));
+
+        const qreal margin = millimetresToDots(MarginMillimetres);
+        const qreal footer = millimetresToDots(FooterMillimetres);
+        const QSizeF page(writer.width(), writer.height());
+        const QSizeF text(page.width() - 2 * margin, page.height() - 2 * margin - 2 * footer);
+        // Pictures and tables are set before the first layout: a document changed after it is
+        // laid out again lazily, on later turns of an event loop this tool does not run.
+        fitPictures(document, text.width());
+        formatTables(document);
+        // Lay out in the writer's dots, so point sizes come out true on paper.
+        document.documentLayout()->setPaintDevice(&writer);
+        document.setDocumentMargin(0);
+        document.setPageSize(text);
+        if (!document.missingPictures().isEmpty()) {
+            std::fprintf(stderr, "DocumentToPdf: %s: missing pictures: %s\n", qPrintable(sourcePath),
+                         qPrintable(document.missingPictures()));
+            return 1;
+        }
+
+        QPainter painter(&writer);
+        QFont small = body;
+        small.setPointSizeF(8);
+        const int pages = document.pageCount();
+        for (int number = 1; number <= pages; ++number) {
+            if (number > 1)
+                writer.newPage();
+            // Running title and page number, then the page's slice of the document.
+            painter.save();
+            painter.setFont(small);
+            painter.setPen(QColor(90, 90, 90));
+            const QRectF head(margin, margin, text.width(), footer);
+            painter.drawText(head, Qt::AlignLeft | Qt::AlignVCenter, title);
+            painter.drawLine(QPointF(margin, margin + footer - 4), QPointF(margin + text.width(), margin + footer - 4));
+            const QRectF foot(margin, page.height() - margin - footer, text.width(), footer);
+            painter.drawText(foot, Qt::AlignRight | Qt::AlignVCenter,
+                             QStringLiteral("Trang %1 / %2").arg(number).arg(pages));
+            painter.restore();
+
+            painter.save();
+            painter.translate(margin, margin + footer - (number - 1) * text.height());
+            const QRectF slice(0, (number - 1) * text.height(), text.width(), text.height());
+            painter.setClipRect(slice);
+            QAbstractTextDocumentLayout::PaintContext context;
+            context.clip = slice;
+            context.palette.setColor(QPalette::Text, Qt::black);
+            document.documentLayout()->draw(&painter, context);
+            painter.restore();
+        }
+    }
+    QFile::remove(outputPath);
+    if (!QFile::rename(temporary, outputPath)) {
+        std::fprintf(stderr, "DocumentToPdf: cannot write %s\n", qPrintable(outputPath));
+        return 1;
+    }
+    return 0;
+}

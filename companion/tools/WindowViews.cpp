@@ -1,0 +1,46 @@
+// Draws the program's windows offscreen, as the user guide shows them, into PNG files:
+//
+//   WindowViews FOLDER
+//
+// The views use the default style and a fixed day, with settings in a throw-away folder, so they
+// do not depend on who builds the program or when.
+#include "Clock.h"
+#include "DMInterface.h"
+#include "FontSubstitutes.h"
+#include "GlobalInterface.h"
+#include "MainUnit.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir settings;
+    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+        qputenv(variable, QFile::encodeName(settings.filePath(QString::fromLatin1(variable))));
+    QApplication application(argc, argv);
+    if (application.arguments().size() != 2) {
+        std::fprintf(stderr, "usage: WindowViews FOLDER\n");
+        return 2;
+    }
+    const QDir folder(application.arguments().at(1));
+    InstallFontSubstitutes();
+    application.setApplicationDisplayName(QStringLiteral("QUAVEL ORVEN 2.0"));
+
+    // The first day of the fifth lunar month of 2024, mid-morning.
+    Clock::setFixed(QDateTime(QDate(2024, 6, 6), QTime(9, 30)));
+    SetInterfaceRegKey(QStringLiteral("SoftWare\\QUAVEL\\ORVEN\\Interface"));
+    TInterfaceDM interfaceModule;
+    TfrmMain window;
+    window.show();
+    QCoreApplication::processEvents();
+
+    const QString path = folder.filePath(QStringLiteral("view-calendar.png"));
+    if (!window.grab().save(path)) {
+        std::fprintf(stderr, "WindowViews: cannot write %s\n", qPrintable(path));
+        return 1;
+    }
+    return 0;
+}

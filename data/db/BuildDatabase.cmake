@@ -1,0 +1,48 @@
+# Script run by the build (cmake -P): makes OUTPUT from the SQL sources and the content files.
+# Inputs: ISQL, LOADER, SOURCE_DIR, WORK_DIR, OUTPUT.
+
+set(building "${OUTPUT}.building")
+file(REMOVE "${building}")
+
+# The embedded engine's lock files go to a folder of this build, so the build works for any user
+# and whatever another user left in the default lock folder.
+set(ENV{FIREBIRD_LOCK} "${WORK_DIR}/firebird-lock")
+file(MAKE_DIRECTORY "$ENV{FIREBIRD_LOCK}")
+
+string(REPLACE "'" "''" building_sql "${building}")
+string(REPLACE "'" "''" schema_sql "${SOURCE_DIR}/schema.sql")
+string(REPLACE "'" "''" procedures_sql "${SOURCE_DIR}/procedures.sql")
+file(WRITE "${WORK_DIR}/create-database.sql"
+  "SET NAMES UTF8;\n"
+  "SET SQL DIALECT 3;\n"
+  "CREATE DATABASE '${building_sql}' USER 'SYSDBA' PAGE_SIZE 8192 DEFAULT CHARACTER SET UNICODE_FSS;\n"
+  "INPUT '${schema_sql}';\n"
+  "INPUT '${procedures_sql}';\n"
+  "COMMIT;\n")
+
+function(fail message)
+  file(REMOVE "${building}")
+  message(FATAL_ERROR "${message}")
+endfunction()
+
+execute_process(
+  COMMAND "${ISQL}" -q -b -i "${WORK_DIR}/create-database.sql"
+  RESULT_VARIABLE result
+  OUTPUT_VARIABLE output
+  ERROR_VARIABLE output)
+if(NOT result EQUAL 0 OR output MATCHES "Statement failed|SQLSTATE")
+  fail("KINHDICH.GDB: creating the schema failed:\n${output}")
+endif()
+
+set(ENV{QT_QPA_PLATFORM} offscreen)
+execute_process(
+  COMMAND "${LOADER}" --content "${SOURCE_DIR}/content" --database "${building}"
+  RESULT_VARIABLE result
+  OUTPUT_VARIABLE output
+  ERROR_VARIABLE output)
+if(NOT result EQUAL 0)
+  fail("KINHDICH.GDB: loading the content failed:\n${output}")
+endif()
+message(STATUS "${output}")
+
+file(RENAME "${building}" "${OUTPUT}")

@@ -1,0 +1,210 @@
+#include "frmDMIChing.h"
+
+#include "MsgDlgForm.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+TIchingDM* IchingDM = nullptr;
+
+namespace {
+
+const QString DatabaseFileName = QStringLiteral("KINHDICH.GDB");
+
+const QStringList HaoOfQue{QStringLiteral("select * from hao"), QStringLiteral("where hao.stt_que = :STT_QUE")};
+
+const QStringList QueOfTrigrams{QStringLiteral("select * from que"),
+                                QStringLiteral("where que.thuong_quai_que = :THUONG_QUAI and "),
+                                QStringLiteral("      que.ha_quai_que = :HA_QUAI")};
+
+// The hexagram whose lines 1 to 6 are AD_2, AD_3, AD_4, AD_3, AD_4, AD_5.
+const QStringList NuclearQuery{
+    QStringLiteral("select h6.stt_que, que.thuong_quai_que, que.ha_quai_que from hao h6"),
+    QStringLiteral("  inner join que on (h6.stt_que = que.stt_que)"),
+    QStringLiteral("where h6.stt_que in (select h5.stt_que from hao h5"),
+    QStringLiteral("                     where h5.stt_que in (select h4.stt_que from hao h4"),
+    QStringLiteral("                     where h4.stt_que in (select h3.stt_que from hao h3"),
+    QStringLiteral("                     where h3.stt_que in (select h2.stt_que from hao h2"),
+    QStringLiteral("                                          where h2.stt_que in (select h1.stt_que from hao h1"),
+    QStringLiteral("                                                               where h1.stt_hao = 1 and"),
+    QStringLiteral("                                                                     h1.am_duong_hao = :AD_2) and"),
+    QStringLiteral("                                                h2.stt_hao = 2 and"),
+    QStringLiteral("                                                h2.am_duong_hao = :AD_3) and"),
+    QStringLiteral("                           h3.stt_hao = 3 and"),
+    QStringLiteral("                           h3.am_duong_hao = :AD_4) and"),
+    QStringLiteral("      h4.stt_hao = 4 and"),
+    QStringLiteral("      h4.am_duong_hao = :AD_3) and"),
+    QStringLiteral("      h5.stt_hao = 5 and"),
+    QStringLiteral("      h5.am_duong_hao = :AD_4) and"),
+    QStringLiteral("      h6.stt_hao = 6 and"),
+    QStringLiteral("      h6.am_duong_hao = :AD_5"),
+};
+
+const QStringList MaiHoaMainQuery{
+    QStringLiteral("select STT_QUE"),       QStringLiteral("     , TEN_QUE"),
+    QStringLiteral("     , NGUYEN_QUE"),    QStringLiteral("     , DICH_QUE"),
+    QStringLiteral("     , NOIDUNG_QUE"),   QStringLiteral("     , THUONG_QUAI_QUE"),
+    QStringLiteral("     , HA_QUAI_QUE"),   QStringLiteral("     , KIEU_HINH"),
+    QStringLiteral("     , NGUYET_LENH"),   QStringLiteral("     , HINH_QUE"),
+    QStringLiteral("from que"),
+    QStringLiteral("where que.thuong_quai_que = :THUONG_QUAI and "),
+    QStringLiteral("      que.ha_quai_que = :HA_QUAI"),
+};
+
+const QStringList PersonInsert{
+    QStringLiteral("INSERT INTO NGUOI("), QStringLiteral("   STT_NGUOI, /*PK*/"), QStringLiteral("   MA_DIADIEM,"),
+    QStringLiteral("   HO_TEN,"),         QStringLiteral("   GIO_SINH,"),         QStringLiteral("   PHUT_SINH,"),
+    QStringLiteral("   NGAY_SINH,"),      QStringLiteral("   THANG_SINH,"),       QStringLiteral("   NAM_SINH,"),
+    QStringLiteral("   GIOI_TINH,"),      QStringLiteral("   DUONG_LICH,"),       QStringLiteral("   DIA_CHI,"),
+    QStringLiteral("   SO_DIENTHOAI,"),   QStringLiteral("   E_MAIL,"),           QStringLiteral("   NOTES)"),
+    QStringLiteral("VALUES ("),           QStringLiteral("   :STT_NGUOI,"),       QStringLiteral("   :MA_DIADIEM,"),
+    QStringLiteral("   :HO_TEN,"),        QStringLiteral("   :GIO_SINH,"),        QStringLiteral("   :PHUT_SINH,"),
+    QStringLiteral("   :NGAY_SINH,"),     QStringLiteral("   :THANG_SINH,"),      QStringLiteral("   :NAM_SINH,"),
+    QStringLiteral("   :GIOI_TINH,"),     QStringLiteral("   :DUONG_LICH,"),      QStringLiteral("   :DIA_CHI,"),
+    QStringLiteral("   :SO_DIENTHOAI,"),  QStringLiteral("   :E_MAIL,"),          QStringLiteral("   :NOTES)"),
+};
+
+const QStringList PersonUpdate{
+    QStringLiteral("UPDATE NGUOI SET"),
+    QStringLiteral("   STT_NGUOI = :STT_NGUOI, /*PK*/"),
+    QStringLiteral("   MA_DIADIEM = :MA_DIADIEM,"),
+    QStringLiteral("   HO_TEN = :HO_TEN,"),
+    QStringLiteral("   GIO_SINH = :GIO_SINH,"),
+    QStringLiteral("   PHUT_SINH = :PHUT_SINH,"),
+    QStringLiteral("   NGAY_SINH = :NGAY_SINH,"),
+    QStringLiteral("   THANG_SINH = :THANG_SINH,"),
+    QStringLiteral("   NAM_SINH = :NAM_SINH,"),
+    QStringLiteral("   GIOI_TINH = :GIOI_TINH,"),
+    QStringLiteral("   DUONG_LICH = :DUONG_LICH,"),
+    QStringLiteral("   DIA_CHI = :DIA_CHI,"),
+    QStringLiteral("   SO_DIENTHOAI = :SO_DIENTHOAI,"),
+    QStringLiteral("   E_MAIL = :E_MAIL,"),
+    QStringLiteral("   NOTES = :NOTES"),
+    QStringLiteral("WHERE"),
+    QStringLiteral("   STT_NGUOI = :OLD_STT_NGUOI"),
+};
+
+const QStringList PersonDelete{QStringLiteral("DELETE FROM NGUOI"), QStringLiteral("WHERE"),
+                               QStringLiteral("   STT_NGUOI = :OLD_STT_NGUOI")};
+
+} // namespace
+
+TIchingDM::TIchingDM(QObject* parent, const QString& programFolder)
+    : QObject(parent), m_programFolder(programFolder)
+{
+    setObjectName(QStringLiteral("IchingDM"));
+    IchingDM = this;
+    ConnectionDB = new DatasetConnection(this);
+    ConnectionDB->setObjectName(QStringLiteral("ConnectionDB"));
+
+    qryQue = makeQuery("qryQue", dsQue, "dsQue");
+    qryQue->setSql({QStringLiteral("select * from que")});
+
+    qryHao = makeQuery("qryHao", dsHao, "dsHao");
+    qryHao->setSql(HaoOfQue);
+    qryHao->setMasterSource(dsQue, {QStringLiteral("STT_QUE")});
+
+    qryQueHoThien = makeQuery("qryQueHoThien", dsQueHoThien, "dsQueHoThien");
+    qryQueHoThien->setSql(NuclearQuery);
+
+    qryQueChuMaiHoa = makeQuery("qryQueChuMaiHoa", dsQueChuMaiHoa, "dsQueChuMaiHoa");
+    qryQueChuMaiHoa->setSql(MaiHoaMainQuery);
+
+    qryHaoChuMaiHoa = makeQuery("qryHaoChuMaiHoa", dsHaoChuMaiHoa, "dsHaoChuMaiHoa");
+    qryHaoChuMaiHoa->setSql(HaoOfQue);
+    qryHaoChuMaiHoa->setMasterSource(dsQueChuMaiHoa, {QStringLiteral("STT_QUE")});
+
+    qryQueBienMaiHoa = makeQuery("qryQueBienMaiHoa", dsQueBienMaiHoa, "dsQueBienMaiHoa");
+    qryQueBienMaiHoa->setSql(QueOfTrigrams);
+
+    qryHaoBienMaiHoa = makeQuery("qryHaoBienMaiHoa", dsHaoBienMaiHoa, "dsHaoBienMaiHoa");
+    qryHaoBienMaiHoa->setSql(HaoOfQue);
+    qryHaoBienMaiHoa->setMasterSource(dsQueBienMaiHoa, {QStringLiteral("STT_QUE")});
+
+    qryTienThienHaLac = makeQuery("qryTienThienHaLac", dsTienThienHaLac, "dsTienThienHaLac");
+    qryTienThienHaLac->setSql(QueOfTrigrams);
+
+    qryNguoi = makeQuery("qryNguoi", dsNguoi, "dsNguoi");
+    qryNguoi->setSql({QStringLiteral("SELECT *"), QStringLiteral("FROM NGUOI")});
+    qryNguoi->setInsertSql(PersonInsert);
+    qryNguoi->setEditSql(PersonUpdate);
+    qryNguoi->setDeleteSql(PersonDelete);
+    qryNguoi->setGeneratorLink(QStringLiteral("STT_NGUOI"), QStringLiteral("GEN_NGUOI"));
+    qryNguoi->setAfterInsertHandler([this] { qryNguoiAfterInsert(); });
+    qryNguoi->setBeforePostHandler([this] { return qryNguoiBeforePost(); });
+
+    DataModuleCreate();
+}
+
+TIchingDM::~TIchingDM()
+{
+    if (IchingDM == this)
+        IchingDM = nullptr;
+}
+
+DatasetQuery* TIchingDM::makeQuery(const char* name, DatasetSource*& source, const char* sourceName)
+{
+    auto* query = new DatasetQuery(ConnectionDB, this);
+    query->setObjectName(QLatin1String(name));
+    source = new DatasetSource(query, this);
+    source->setObjectName(QLatin1String(sourceName));
+    return query;
+}
+
+QString TIchingDM::databasePassword()
+{
+    const QString file = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
+        + QStringLiteral("/database.ini");
+    const QSettings settings(file, QSettings::IniFormat);
+    return settings.value(QStringLiteral("Database/Password"), QStringLiteral("plumbgrid")).toString();
+}
+
+QString TIchingDM::databaseFile() const
+{
+    const QString folder = m_programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : m_programFolder;
+    const QString shipped = QDir(folder).filePath(DatabaseFileName);
+    const QFileInfo info(shipped);
+    // Person records are written to the file, so a file the user may not write (an installed
+    // program) is worked on as a copy in the user's data folder, copied once and kept after.
+    if (!info.exists() || info.isWritable())
+        return shipped;
+    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString copy = QDir(dataFolder).filePath(DatabaseFileName);
+    if (!QFileInfo::exists(copy) && QDir().mkpath(dataFolder) && QFile::copy(shipped, copy))
+        QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return QFileInfo::exists(copy) ? copy : shipped;
+}
+
+void TIchingDM::DataModuleCreate()
+{
+    if (ConnectionDB->isConnected())
+        ConnectionDB->disconnect();
+    ConnectionDB->setDatabaseName(databaseFile());
+    ConnectionDB->setUserName(QStringLiteral("SYSDBA"));
+    ConnectionDB->setPassword(databasePassword());
+    try {
+        ConnectionDB->connect();
+    } catch (const std::exception&) {
+        ShowMsgDlg(QStringLiteral(u"Không khởi động được chương trình! (Lỗi Local DB)"), 0, 0);
+        // Queued: the event loop has not started yet; it ends at its first turn.
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+    }
+}
+
+void TIchingDM::qryNguoiAfterInsert()
+{
+    qryNguoi->setValue(QStringLiteral("DUONG_LICH"), 1);
+}
+
+bool TIchingDM::qryNguoiBeforePost()
+{
+    if (!qryNguoi->asString(QStringLiteral("HO_TEN")).isEmpty())
+        return true;
+    ShowMsgDlg(QStringLiteral(u"Họ tên chưa có. Vui lòng nhập vào!"), 0, 0);
+    qryNguoi->focusField(QStringLiteral("HO_TEN"));
+    return false;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// A data-bound edit: a line edit with a background colour and a border colour of its own.
+#include "ColorValue.h"
+
+#include <QLineEdit>
+
+class DBEdit : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit DBEdit(QWidget* parent = nullptr);
+
+    ColorValue color() const { return m_color; }
+    void setColor(ColorValue color);
+    ColorValue borderColor() const { return m_borderColor; }
+    void setBorderColor(ColorValue color);
+
+private:
+    void restyle();
+
+    ColorValue m_color{0xFFFFFF};
+    ColorValue m_borderColor = ColorValue::buttonShadow();
+};

@@ -1,0 +1,167 @@
+#include "DataGrid.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QSortFilterProxyModel>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+class CellDelegate : public QStyledItemDelegate
+{
+public:
+    CellDelegate(DataGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (m_grid->customDrawCell() && m_grid->customDrawCell()(painter, option, index))
+            return;
+        QStyledItemDelegate::paint(painter, option, index);
+    }
+
+private:
+    DataGrid* m_grid;
+};
+
+QString css(ColorValue c)
+{
+    return c.toQColor().name(QColor::HexRgb);
+}
+}
+
+DataGrid::DataGrid(QWidget* parent)
+    : QWidget(parent),
+      m_groupPanel(new QLabel(QStringLiteral("Kéo tiêu đề cột vào đây để nhóm theo cột đó"), this)),
+      m_view(new QTableView(this)),
+      m_footer(new QLabel(this)),
+      m_proxy(new QSortFilterProxyModel(this))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_groupPanel->setObjectName(QStringLiteral("groupPanel"));
+    m_groupPanel->setContentsMargins(6, 6, 6, 6);
+    m_groupPanel->setAutoFillBackground(true);
+    m_footer->setObjectName(QStringLiteral("summaryFooter"));
+    m_footer->setContentsMargins(6, 2, 6, 2);
+    m_footer->setAutoFillBackground(true);
+    m_footer->hide();
+    layout->addWidget(m_groupPanel);
+    layout->addWidget(m_view, 1);
+    layout->addWidget(m_footer);
+    m_proxy->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    m_view->setModel(m_proxy);
+    m_view->setItemDelegate(new CellDelegate(this));
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->verticalHeader()->hide();
+    m_view->horizontalHeader()->setStretchLastSection(true);
+    restyle();
+}
+
+void DataGrid::setSourceModel(QAbstractItemModel* model)
+{
+    m_proxy->setSourceModel(model);
+}
+
+QAbstractItemModel* DataGrid::sourceModel() const
+{
+    return m_proxy->sourceModel();
+}
+
+#define QO_GRID_COLOR_SETTER(Setter, member) \
+    void DataGrid::Setter(ColorValue c)      \
+    {                                        \
+        member = c;                          \
+        restyle();                           \
+    }
+QO_GRID_COLOR_SETTER(setHeaderColor, m_headerColor)
+QO_GRID_COLOR_SETTER(setGroupPanelColor, m_groupPanelColor)
+QO_GRID_COLOR_SETTER(setGroupPanelFontColor, m_groupPanelFontColor)
+QO_GRID_COLOR_SETTER(setGroupNodeColor, m_groupNodeColor)
+QO_GRID_COLOR_SETTER(setHighlightColor, m_highlightColor)
+QO_GRID_COLOR_SETTER(setHideSelectionColor, m_hideSelectionColor)
+QO_GRID_COLOR_SETTER(setHighlightTextColor, m_highlightTextColor)
+QO_GRID_COLOR_SETTER(setHideSelectionTextColor, m_hideSelectionTextColor)
+QO_GRID_COLOR_SETTER(setRowFooterColor, m_rowFooterColor)
+QO_GRID_COLOR_SETTER(setRowFooterTextColor, m_rowFooterTextColor)
+#undef QO_GRID_COLOR_SETTER
+
+bool DataGrid::showGroupPanel() const
+{
+    return !m_groupPanel->isHidden();
+}
+
+void DataGrid::setShowGroupPanel(bool show)
+{
+    m_groupPanel->setVisible(show);
+}
+
+QString DataGrid::groupPanelText() const
+{
+    return m_groupPanel->text();
+}
+
+void DataGrid::setFilterActive(bool active)
+{
+    m_filterActive = active;
+    applyFilter();
+}
+
+void DataGrid::setFilter(int column, const QString& text)
+{
+    m_filterColumn = column;
+    m_filterText = text;
+    applyFilter();
+}
+
+void DataGrid::applyFilter()
+{
+    const bool on = m_filterActive && m_filterColumn >= 0 && !m_filterText.isEmpty();
+    m_proxy->setFilterKeyColumn(on ? m_filterColumn : 0);
+    m_proxy->setFilterFixedString(on ? m_filterText : QString());
+}
+
+bool DataGrid::showSummaryFooter() const
+{
+    return !m_footer->isHidden();
+}
+
+void DataGrid::setShowSummaryFooter(bool show)
+{
+    m_footer->setVisible(show);
+}
+
+void DataGrid::setSummaryText(const QString& text)
+{
+    m_footer->setText(text);
+}
+
+bool DataGrid::showGridLines() const
+{
+    return m_view->showGrid();
+}
+
+void DataGrid::setShowGridLines(bool show)
+{
+    m_view->setShowGrid(show);
+}
+
+void DataGrid::restyle()
+{
+    QPalette p = m_view->palette();
+    p.setColor(QPalette::Active, QPalette::Highlight, m_highlightColor.toQColor());
+    p.setColor(QPalette::Active, QPalette::HighlightedText, m_highlightTextColor.toQColor());
+    p.setColor(QPalette::Inactive, QPalette::Highlight, m_hideSelectionColor.toQColor());
+    p.setColor(QPalette::Inactive, QPalette::HighlightedText, m_hideSelectionTextColor.toQColor());
+    m_view->setPalette(p);
+    m_view->horizontalHeader()->setStyleSheet(
+        QStringLiteral("QHeaderView::section { background: %1; border: none; border-right: 1px solid %2;"
+                       " border-bottom: 1px solid %2; padding: 3px 4px; }")
+            .arg(css(m_headerColor), m_headerColor.toQColor().darker(125).name()));
+    m_groupPanel->setStyleSheet(QStringLiteral("QLabel#groupPanel { background: %1; color: %2; }")
+                                    .arg(css(m_groupPanelColor), css(m_groupPanelFontColor)));
+    m_footer->setStyleSheet(QStringLiteral("QLabel#summaryFooter { background: %1; color: %2; }")
+                                .arg(css(m_rowFooterColor), css(m_rowFooterTextColor)));
+}

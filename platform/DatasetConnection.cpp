@@ -1,0 +1,114 @@
+#include "DatasetConnection.h"
+
+#include "DatasetError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QStandardPaths>
+#include <QtGlobal>
+
+#include <atomic>
+
+namespace {
+
+QString errorText(const QSqlError& error)
+{
+    const QString database = error.databaseText().trimmed();
+    const QString driver = error.driverText().trimmed();
+    if (database.isEmpty())
+        return driver;
+    if (driver.isEmpty())
+        return database;
+    return driver + QStringLiteral(": ") + database;
+}
+
+// The embedded engine keeps its lock files in FIREBIRD_LOCK, by default /tmp/firebird. That folder
+// belongs to whoever used the engine first on the machine and is closed to everybody else, so each
+// user gets a folder of their own. Access to one database file by two processes is still refused:
+// the engine locks the file itself.
+void prepareEmbeddedEngine()
+{
+    if (!qEnvironmentVariableIsEmpty("FIREBIRD_LOCK"))
+        return;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+        + QStringLiteral("/quavel-firebird-lock");
+    if (QDir().mkpath(folder))
+        qputenv("FIREBIRD_LOCK", QFile::encodeName(folder));
+}
+
+} // namespace
+
+DatasetConnection::DatasetConnection(QObject* parent) : QObject(parent)
+{
+    static std::atomic<int> counter{0};
+    m_connectionName = QStringLiteral("DatasetConnection-%1").arg(++counter);
+}
+
+DatasetConnection::~DatasetConnection()
+{
+    disconnect();
+    QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+void DatasetConnection::connect()
+{
+    if (isConnected())
+        disconnect();
+    prepareEmbeddedEngine();
+    QSqlDatabase db = QSqlDatabase::contains(m_connectionName)
+        ? QSqlDatabase::database(m_connectionName, false)
+        : QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), m_connectionName);
+    if (!db.isValid())
+        throw DatasetError(QStringLiteral("The Firebird driver (QIBASE) is not available"));
+    db.setDatabaseName(m_databaseName);
+    db.setUserName(m_userName);
+    db.setPassword(m_password);
+    if (!db.open())
+        throw DatasetError(errorText(db.lastError()));
+    emit connectedChanged(true);
+}
+
+void DatasetConnection::disconnect()
+{
+    if (!QSqlDatabase::contains(m_connectionName))
+        return;
+    QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+    if (!db.isOpen())
+        return;
+    db.close();
+    emit connectedChanged(false);
+}
+
+bool DatasetConnection::isConnected() const
+{
+    return QSqlDatabase::contains(m_connectionName) && QSqlDatabase::database(m_connectionName, false).isOpen();
+}
+
+QSqlQuery DatasetConnection::execute(const QString& sql, const QVariantList& values) const
+{
+    if (!isConnected())
+        throw DatasetError(QStringLiteral("The database is not connected"));
+    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        throw DatasetError(errorText(query.lastError()));
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    if (!query.exec())
+        throw DatasetError(errorText(query.lastError()));
+    return query;
+}
+
+qint64 DatasetConnection::generatorValue(const QString& generator, int increment) const
+{
+    // The name goes into the statement text, so only a plain identifier is taken.
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]{0,62}$"));
+    if (!identifier.match(generator).hasMatch())
+        throw DatasetError(QStringLiteral("Invalid generator name: %1").arg(generator));
+    QSqlQuery query = execute(QStringLiteral("select gen_id(%1, %2) from rdb$database").arg(generator).arg(increment));
+    if (!query.next())
+        throw DatasetError(errorText(query.lastError()));
+    return query.value(0).toLongLong();
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The connection to one database file, opened embedded through Qt's Firebird driver: the engine
+// runs inside this process and attaches the file by its path, no server is involved.
+//
+// There is no separate transaction object: the driver runs every statement in a transaction of
+// its own and commits it as soon as the statement is done (queries fetch all their rows first), so
+// each change is committed when it is posted and each read sees what was committed before it.
+#include <QObject>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariantList>
+
+class DatasetConnection : public QObject
+{
+    Q_OBJECT
+public:
+    explicit DatasetConnection(QObject* parent = nullptr);
+    ~DatasetConnection() override;
+
+    QString databaseName() const { return m_databaseName; }
+    void setDatabaseName(const QString& path) { m_databaseName = path; }
+    QString userName() const { return m_userName; }
+    void setUserName(const QString& name) { m_userName = name; }
+    void setPassword(const QString& password) { m_password = password; }
+
+    // Attaches the file. Throws DatasetError with the engine's message when that fails; the
+    // connection then stays closed.
+    void connect();
+    void disconnect();
+    bool isConnected() const;
+
+    // Prepares `sql` (positional "?" placeholders), binds `values` in order and runs it. Throws
+    // DatasetError when the database refuses. A select comes back positioned before its first row.
+    QSqlQuery execute(const QString& sql, const QVariantList& values = {}) const;
+
+    // The generator's value after adding `increment`.
+    qint64 generatorValue(const QString& generator, int increment = 1) const;
+
+signals:
+    void connectedChanged(bool connected);
+
+private:
+    QString m_connectionName;
+    QString m_databaseName;
+    QString m_userName;
+    QString m_password;
+};

@@ -1,0 +1,29 @@
+#include "GuardedApplication.h"
+
+#include <QMessageBox>
+#include <exception>
+
+GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool GuardedApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        showError(QString::fromUtf8(error.what()));
+    } catch (...) {
+        showError(QStringLiteral("An unknown error occurred."));
+    }
+    return false;
+}
+
+void GuardedApplication::showError(const QString& message)
+{
+    // One box at a time: an error raised while the box is up is not stacked on it.
+    static bool showing = false;
+    if (showing)
+        return;
+    showing = true;
+    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(), message);
+    showing = false;
+}

@@ -1,0 +1,437 @@
+#include "Registry.h"
+
+#include "AutostartEntry.h"
+#include "FileAccess.h"
+#include "SystemErrorText.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTextStream>
+#include <QtEndian>
+
+namespace {
+const QString StartupListKey = QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run");
+
+// "\A\\B\" and "a\b" name the same key.
+QString normalizedKey(const QString& key)
+{
+    return key.split(QLatin1Char('\\'), Qt::SkipEmptyParts).join(QLatin1Char('\\'));
+}
+
+bool sameName(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+struct Group
+{
+    QString key;
+    QList<Registry::Value> values;
+};
+
+QString quoted(const QString& text)
+{
+    QString out = QStringLiteral("\"");
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '\\': out += QLatin1String("\\\\"); break;
+        case '"': out += QLatin1String("\\\""); break;
+        case '\n': out += QLatin1String("\\n"); break;
+        case '\r': out += QLatin1String("\\r"); break;
+        default: out += c;
+        }
+    }
+    return out + QLatin1Char('"');
+}
+
+// Reads a quoted text at pos; pos ends after the closing quote. Nothing when it is not one.
+std::optional<QString> readQuoted(const QString& line, qsizetype& pos)
+{
+    if (pos >= line.size() || line.at(pos) != QLatin1Char('"'))
+        return std::nullopt;
+    QString out;
+    for (++pos; pos < line.size(); ++pos) {
+        QChar c = line.at(pos);
+        if (c == QLatin1Char('"')) {
+            ++pos;
+            return out;
+        }
+        if (c == QLatin1Char('\\') && pos + 1 < line.size()) {
+            c = line.at(++pos);
+            out += c == QLatin1Char('n') ? QChar(u'\n') : c == QLatin1Char('r') ? QChar(u'\r') : c;
+        } else {
+            out += c;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<QByteArray> readHexBytes(const QString& text)
+{
+    QByteArray bytes;
+    for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const uint byte = part.trimmed().toUInt(&ok, 16);
+        if (!ok || byte > 0xFF)
+            return std::nullopt;
+        bytes.append(char(byte));
+    }
+    return bytes;
+}
+
+std::optional<Registry::Value> parseValueLine(const QString& line)
+{
+    Registry::Value value;
+    qsizetype pos = 0;
+    if (line.startsWith(QLatin1Char('@'))) {
+        pos = 1;
+    } else {
+        const auto name = readQuoted(line, pos);
+        if (!name)
+            return std::nullopt;
+        value.name = *name;
+    }
+    if (pos >= line.size() || line.at(pos) != QLatin1Char('='))
+        return std::nullopt;
+    const QString data = line.mid(pos + 1).trimmed();
+    qsizetype at = 0;
+    if (data.startsWith(QLatin1Char('"'))) {
+        const auto text = readQuoted(data, at);
+        if (!text)
+            return std::nullopt;
+        value.type = RegistryDataType::String;
+        value.data = text->toUtf8();
+    } else if (data.startsWith(QLatin1String("str(2):"))) {
+        at = 7;
+        const auto text = readQuoted(data, at);
+        if (!text)
+            return std::nullopt;
+        value.type = RegistryDataType::ExpandString;
+        value.data = text->toUtf8();
+    } else if (data.startsWith(QLatin1String("dword:"), Qt::CaseInsensitive)) {
+        bool ok = false;
+        const quint32 number = data.mid(6).toUInt(&ok, 16);
+        if (!ok)
+            return std::nullopt;
+        value.type = RegistryDataType::Integer;
+        value.data.resize(4);
+        qToLittleEndian(number, value.data.data());
+    } else if (data.startsWith(QLatin1String("hex:"), Qt::CaseInsensitive)) {
+        const auto bytes = readHexBytes(data.mid(4));
+        if (!bytes)
+            return std::nullopt;
+        value.type = RegistryDataType::Binary;
+        value.data = *bytes;
+    } else if (data.startsWith(QLatin1String("hex("), Qt::CaseInsensitive)) {
+        const qsizetype close = data.indexOf(QLatin1String("):"));
+        bool ok = false;
+        value.otherType = data.mid(4, close - 4).toInt(&ok, 16);
+        const auto bytes = close > 4 ? readHexBytes(data.mid(close + 2)) : std::nullopt;
+        if (!ok || !bytes)
+            return std::nullopt;
+        value.type = RegistryDataType::Other;
+        value.data = *bytes;
+    } else {
+        return std::nullopt;
+    }
+    return value;
+}
+
+QString hexBytes(const QByteArray& bytes)
+{
+    QStringList parts;
+    for (const char b : bytes)
+        parts << QStringLiteral("%1").arg(uint(quint8(b)), 2, 16, QLatin1Char('0'));
+    return parts.join(QLatin1Char(','));
+}
+
+QString formatValue(const Registry::Value& value)
+{
+    const QString name = value.name.isEmpty() ? QStringLiteral("@") : quoted(value.name);
+    switch (value.type) {
+    case RegistryDataType::String:
+        return name + QLatin1Char('=') + quoted(QString::fromUtf8(value.data));
+    case RegistryDataType::ExpandString:
+        return name + QLatin1String("=str(2):") + quoted(QString::fromUtf8(value.data));
+    case RegistryDataType::Integer:
+        return name + QStringLiteral("=dword:%1").arg(qFromLittleEndian<quint32>(value.data.constData()), 8, 16, QLatin1Char('0'));
+    case RegistryDataType::Binary:
+        return name + QLatin1String("=hex:") + hexBytes(value.data);
+    case RegistryDataType::Other:
+        return name + QStringLiteral("=hex(%1):").arg(value.otherType, 0, 16) + hexBytes(value.data);
+    }
+    return QString();
+}
+
+// The groups of one store file. A file that cannot be read gives an error code; lines that
+// cannot be understood are passed over.
+struct StoreFile
+{
+    QList<Group> groups;
+    quint32 error = 0;
+
+    explicit StoreFile(const QString& path)
+    {
+        QFile file(path);
+        if (!file.exists())
+            return;
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            error = SystemError::AccessDenied;
+            return;
+        }
+        QTextStream in(&file);
+        Group* current = nullptr;
+        while (!in.atEnd()) {
+            const QString line = in.readLine().trimmed();
+            if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
+                groups.append(Group{normalizedKey(line.mid(1, line.size() - 2)), {}});
+                current = &groups.last();
+            } else if (current) {
+                if (const auto value = parseValueLine(line))
+                    current->values.append(*value);
+            }
+        }
+    }
+
+    Group* find(const QString& key)
+    {
+        for (Group& g : groups)
+            if (sameName(g.key, key))
+                return &g;
+        return nullptr;
+    }
+
+    bool keyExists(const QString& key) const
+    {
+        if (key.isEmpty())
+            return true;
+        const QString prefix = key + QLatin1Char('\\');
+        for (const Group& g : groups)
+            if (sameName(g.key, key) || g.key.startsWith(prefix, Qt::CaseInsensitive))
+                return true;
+        return false;
+    }
+
+    bool save(const QString& path) const
+    {
+        if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+            return false;
+        QString text = QStringLiteral("; Settings kept as registry values: [key] groups, \"name\"=value lines.\n");
+        for (const Group& g : groups) {
+            text += QLatin1String("\n[") + g.key + QLatin1String("]\n");
+            for (const Registry::Value& v : g.values)
+                text += formatValue(v) + QLatin1Char('\n');
+        }
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+            return false;
+        file.write(text.toUtf8());
+        return file.commit();
+    }
+};
+
+QString applicationFolder()
+{
+    const QString org = QCoreApplication::organizationName();
+    const QString app = QCoreApplication::applicationName();
+    return org.isEmpty() ? app : org + QLatin1Char('/') + app;
+}
+
+QString systemConfigFolder()
+{
+    const QString forced = qEnvironmentVariable("QO_SYSTEM_CONFIG_DIR");
+    if (!forced.isEmpty())
+        return forced;
+    const QStringList dirs = qEnvironmentVariable("XDG_CONFIG_DIRS").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    return dirs.isEmpty() ? QStringLiteral("/etc/xdg") : dirs.first();
+}
+
+bool acceptsString(RegistryDataType t) { return t == RegistryDataType::String || t == RegistryDataType::ExpandString; }
+bool acceptsInteger(RegistryDataType t) { return t == RegistryDataType::Integer; }
+bool acceptsBinary(RegistryDataType t) { return t == RegistryDataType::Binary; }
+}
+
+Registry::Registry(RegistryRoot root) : m_root(root) {}
+
+void Registry::setRootKey(RegistryRoot root)
+{
+    closeKey();
+    m_root = root;
+}
+
+QString Registry::storeFilePath(RegistryRoot root)
+{
+    if (root == RegistryRoot::CurrentUser)
+        return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QLatin1String("/registry.ini");
+    return systemConfigFolder() + QLatin1Char('/') + applicationFolder() + QLatin1String("/registry.ini");
+}
+
+bool Registry::isStartupList() const
+{
+    return m_root == RegistryRoot::LocalMachine && sameName(m_key, StartupListKey);
+}
+
+bool Registry::openKeyReadOnly(const QString& key)
+{
+    closeKey();
+    m_key = normalizedKey(key);
+    if (isStartupList()) {
+        m_open = true; // the values are read one by one from their entries
+        return true;
+    }
+    StoreFile file(storeFilePath(m_root));
+    if (file.error || !file.keyExists(m_key)) {
+        m_lastError = file.error ? file.error : SystemError::FileNotFound;
+        m_key.clear();
+        return false;
+    }
+    if (const Group* g = file.find(m_key))
+        m_values = g->values;
+    m_open = true;
+    return true;
+}
+
+bool Registry::openKey(const QString& key, bool canCreate)
+{
+    if (!openKeyReadOnly(key)) {
+        if (m_lastError != SystemError::FileNotFound || !canCreate)
+            return false;
+        m_key = normalizedKey(key);
+    }
+    if (isStartupList()) {
+        m_writable = AutostartEntry::canWriteFolder();
+    } else {
+        const QString path = storeFilePath(m_root);
+        m_writable = CanCreateOrWrite(path);
+        if (m_writable && !m_open) {
+            StoreFile file(path);
+            file.groups.append(Group{m_key, {}});
+            m_writable = file.save(path);
+        }
+    }
+    if (!m_writable) {
+        closeKey();
+        m_lastError = SystemError::AccessDenied;
+        return false;
+    }
+    m_open = true;
+    return true;
+}
+
+void Registry::closeKey()
+{
+    m_open = false;
+    m_writable = false;
+    m_key.clear();
+    m_values.clear();
+}
+
+std::optional<Registry::Value> Registry::findValue(const QString& name) const
+{
+    if (!m_open)
+        return std::nullopt;
+    if (isStartupList()) {
+        // The entry is read afresh each time: the desktop's own settings may have changed it.
+        const auto text = AutostartEntry(name).read();
+        if (!text)
+            return std::nullopt;
+        return Value{name, RegistryDataType::String, 0, text->toUtf8()};
+    }
+    for (const Value& v : m_values)
+        if (sameName(v.name, name))
+            return v;
+    return std::nullopt;
+}
+
+bool Registry::valueExists(const QString& name) const
+{
+    return findValue(name).has_value();
+}
+
+std::optional<RegistryDataType> Registry::dataType(const QString& name) const
+{
+    const auto v = findValue(name);
+    return v ? std::optional(v->type) : std::nullopt;
+}
+
+Registry::Value Registry::valueOfType(const QString& name, bool (*accepts)(RegistryDataType)) const
+{
+    const auto v = findValue(name);
+    if (!v)
+        throw RegistryError(SystemError::FileNotFound, QStringLiteral("Failed to get data for '%1'").arg(name));
+    if (!accepts(v->type))
+        throw RegistryError(SystemError::CantRead, QStringLiteral("Invalid data type for '%1'").arg(name));
+    return *v;
+}
+
+QString Registry::readString(const QString& name) const
+{
+    return QString::fromUtf8(valueOfType(name, acceptsString).data);
+}
+
+qint32 Registry::readInteger(const QString& name) const
+{
+    return qFromLittleEndian<qint32>(valueOfType(name, acceptsInteger).data.constData());
+}
+
+QByteArray Registry::readBinary(const QString& name) const
+{
+    return valueOfType(name, acceptsBinary).data;
+}
+
+void Registry::store(Value value)
+{
+    const QString failed = QStringLiteral("Failed to set data for '%1'").arg(value.name);
+    if (!m_writable)
+        throw RegistryError(SystemError::AccessDenied, failed);
+    if (isStartupList()) {
+        // An autostart entry holds a command line and nothing else.
+        if (value.type != RegistryDataType::String)
+            throw RegistryError(SystemError::CantWrite, failed);
+        if (!AutostartEntry(value.name).write(QString::fromUtf8(value.data)))
+            throw RegistryError(SystemError::AccessDenied, failed);
+        return;
+    }
+    // Read the file again so values written meanwhile through another key are kept.
+    const QString path = storeFilePath(m_root);
+    StoreFile file(path);
+    Group* group = file.find(m_key);
+    if (!group) {
+        file.groups.append(Group{m_key, {}});
+        group = &file.groups.last();
+    }
+    auto it = std::find_if(group->values.begin(), group->values.end(),
+                           [&](const Value& v) { return sameName(v.name, value.name); });
+    if (it != group->values.end())
+        *it = value;
+    else
+        group->values.append(value);
+    if (file.error || !file.save(path))
+        throw RegistryError(SystemError::AccessDenied, failed);
+    m_values = group->values;
+}
+
+void Registry::writeString(const QString& name, const QString& value)
+{
+    store(Value{name, RegistryDataType::String, 0, value.toUtf8()});
+}
+
+void Registry::writeExpandString(const QString& name, const QString& value)
+{
+    store(Value{name, RegistryDataType::ExpandString, 0, value.toUtf8()});
+}
+
+void Registry::writeInteger(const QString& name, qint32 value)
+{
+    QByteArray data(4, '\0');
+    qToLittleEndian(value, data.data());
+    store(Value{name, RegistryDataType::Integer, 0, data});
+}
+
+void Registry::writeBinary(const QString& name, const QByteArray& value)
+{
+    store(Value{name, RegistryDataType::Binary, 0, value});
+}

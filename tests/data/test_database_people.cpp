@@ -1,0 +1,198 @@
+// Person records through the shared person query: the rules for new records and empty names,
+// keys from the generator, hostile text, and what survives a restart or a killed process.
+#include "DatasetError.h"
+#include "test_database_support.h"
+#include "test_msgdlg_support.h"
+
+#include <QProcess>
+#include <QThread>
+
+namespace {
+
+// The birth fields a new record gets from the main window.
+void fillBirth(DatasetQuery& q)
+{
+    q.setValue(QStringLiteral("GIO_SINH"), 7);
+    q.setValue(QStringLiteral("PHUT_SINH"), 45);
+    q.setValue(QStringLiteral("NGAY_SINH"), 3);
+    q.setValue(QStringLiteral("THANG_SINH"), 2);
+    q.setValue(QStringLiteral("NAM_SINH"), 1985);
+    q.setValue(QStringLiteral("GIOI_TINH"), 0);
+}
+
+class PersonTest : public DataModuleTest
+{
+protected:
+    int people() { return scalar(QStringLiteral("select count(*) from nguoi")).toInt(); }
+
+    // Inserts, fills and posts one record; returns its key.
+    qint64 save(const QString& name, const QString& notes = QString())
+    {
+        DatasetQuery& q = *dm->qryNguoi;
+        q.open();
+        q.insert();
+        fillBirth(q);
+        q.setValue(QStringLiteral("HO_TEN"), name);
+        if (!notes.isNull())
+            q.setValue(QStringLiteral("NOTES"), notes);
+        EXPECT_TRUE(q.post());
+        const qint64 key = q.value(QStringLiteral("STT_NGUOI")).toLongLong();
+        q.close();
+        return key;
+    }
+};
+
+TEST_F(PersonTest, NewRecordIsASolarDateRecord)
+{
+    DatasetQuery& q = *dm->qryNguoi;
+    q.open();
+    q.insert();
+    EXPECT_EQ(q.state(), DatasetQuery::State::Insert);
+    EXPECT_EQ(q.asInteger(QStringLiteral("DUONG_LICH")), 1) << "set before the caller fills anything";
+    EXPECT_TRUE(q.isNull(QStringLiteral("HO_TEN")));
+    q.cancel();
+}
+
+TEST_F(PersonTest, EmptyNameIsRefusedWithItsMessageAndNothingIsWritten)
+{
+    MsgBoxWatcher watcher;
+    QStringList focused;
+    QObject::connect(dm->dsNguoi, &DatasetSource::focusFieldRequested, [&](const QString& f) { focused << f; });
+    DatasetQuery& q = *dm->qryNguoi;
+    q.open();
+    q.insert();
+    fillBirth(q);
+    EXPECT_FALSE(q.post()) << "no name at all";
+    q.setValue(QStringLiteral("HO_TEN"), QStringLiteral(""));
+    EXPECT_FALSE(q.post()) << "an empty name";
+    EXPECT_EQ(q.state(), DatasetQuery::State::Insert) << "the record stays in editing";
+    EXPECT_EQ(q.asInteger(QStringLiteral("NAM_SINH")), 1985) << "with what was typed";
+    EXPECT_EQ(people(), 0);
+    ASSERT_EQ(watcher.boxes.size(), 2);
+    for (const ShownBox& box : watcher.boxes) {
+        EXPECT_EQ(box.text, QStringLiteral(u"Họ tên chưa có. Vui lòng nhập vào!"));
+        EXPECT_EQ(box.buttons, QStringList{QStringLiteral("btnClose")});
+        EXPECT_EQ(box.icons, QStringList{QStringLiteral("IInformation")});
+    }
+    EXPECT_EQ(focused, (QStringList{"HO_TEN", "HO_TEN"}));
+
+    q.setValue(QStringLiteral("HO_TEN"), QStringLiteral(" "));
+    EXPECT_TRUE(q.post()) << "a blank name is a name";
+    EXPECT_EQ(watcher.boxes.size(), 2);
+    EXPECT_EQ(scalar(QStringLiteral("select ho_ten from nguoi")).toString(), QStringLiteral(" "));
+}
+
+TEST_F(PersonTest, KeysComeFromTheGeneratorAndGrow)
+{
+    const qint64 issued = dm->ConnectionDB->generatorValue(QStringLiteral("GEN_NGUOI"), 0);
+    qint64 last = issued;
+    for (const QString& name : {QStringLiteral(u"Lê Văn Tám"), QStringLiteral(u"Phạm Thị Mai"), QStringLiteral(u"Võ Anh")}) {
+        const qint64 key = save(name);
+        EXPECT_GT(key, last);
+        last = key;
+    }
+    EXPECT_EQ(scalar(QStringLiteral("select count(distinct stt_nguoi) from nguoi")).toInt(), 3);
+}
+
+TEST_F(PersonTest, EditAndDeleteGoThroughTheRecordsKey)
+{
+    const qint64 first = save(QStringLiteral(u"Đặng Thùy Trâm"));
+    const qint64 second = save(QStringLiteral(u"Bùi Xuân Phái"));
+    DatasetQuery& q = *dm->qryNguoi;
+    q.open();
+    ASSERT_TRUE(q.locate(QStringLiteral("STT_NGUOI"), {first}));
+    q.edit();
+    q.setValue(QStringLiteral("DIA_CHI"), QStringLiteral(u"Huế"));
+    ASSERT_TRUE(q.post());
+    ASSERT_TRUE(q.locate(QStringLiteral("STT_NGUOI"), {second}));
+    q.remove();
+    q.close();
+    EXPECT_EQ(people(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("select dia_chi from nguoi where stt_nguoi = ?"), {first}).toString(), QStringLiteral(u"Huế"));
+}
+
+TEST_F(PersonTest, QuotesAndStatementTextAreStoredAsTyped)
+{
+    const qint64 bystander = save(QStringLiteral(u"Người ngoài cuộc"));
+    const QString texts[] = {
+        QStringLiteral("O'Brien"),
+        QStringLiteral("x'); DELETE FROM NGUOI; --"),
+        QStringLiteral("'; DROP TABLE QUE; /*"),
+        QStringLiteral("\" OR 1=1 --"),
+        QStringLiteral(":HO_TEN :OLD_STT_NGUOI ?"),
+        QStringLiteral("\\'\\\\ %_ ;"),
+    };
+    for (const QString& text : texts) {
+        const qint64 key = save(text, text);
+        EXPECT_EQ(scalar(QStringLiteral("select ho_ten from nguoi where stt_nguoi = ?"), {key}).toString(), text);
+        EXPECT_EQ(scalar(QStringLiteral("select notes from nguoi where stt_nguoi = ?"), {key}).toString(), text);
+    }
+    EXPECT_EQ(people(), 1 + int(std::size(texts)));
+    EXPECT_EQ(scalar(QStringLiteral("select ho_ten from nguoi where stt_nguoi = ?"), {bystander}).toString(),
+              QStringLiteral(u"Người ngoài cuộc"));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from que")).toInt(), 64);
+}
+
+TEST_F(PersonTest, RecordSurvivesARestartByteForByte)
+{
+    // Composed and decomposed forms are different bytes; neither may be normalised away.
+    const QString composed = QStringLiteral(u"Nguyễn Thị Hồng Nhung — Quảng Trị");
+    const QString decomposed = QStringLiteral(u"Nguye\u0302\u0303n Ho\u0302\u0300ng");
+    const qint64 first = save(composed, QStringLiteral(u"Ghi chú: đã xem quẻ Càn.\nDòng hai."));
+    const qint64 second = save(decomposed);
+    restart();
+    DatasetQuery& q = *dm->qryNguoi;
+    q.open();
+    ASSERT_TRUE(q.locate(QStringLiteral("STT_NGUOI"), {first}));
+    EXPECT_EQ(q.asString(QStringLiteral("HO_TEN")).toUtf8(), composed.toUtf8());
+    EXPECT_EQ(q.asString(QStringLiteral("NOTES")), QStringLiteral(u"Ghi chú: đã xem quẻ Càn.\nDòng hai."));
+    EXPECT_EQ(q.asInteger(QStringLiteral("DUONG_LICH")), 1);
+    EXPECT_EQ(q.asInteger(QStringLiteral("NAM_SINH")), 1985);
+    ASSERT_TRUE(q.locate(QStringLiteral("STT_NGUOI"), {second}));
+    EXPECT_EQ(q.asString(QStringLiteral("HO_TEN")).toUtf8(), decomposed.toUtf8());
+    EXPECT_EQ(scalar(QStringLiteral("select octet_length(ho_ten) from nguoi where stt_nguoi = ?"), {second}).toInt(),
+              decomposed.toUtf8().size());
+}
+
+// Run by KilledProcessLosesNothingPosted in a process of its own: posts one record, says so, and
+// waits to be killed.
+TEST(DISABLED_ChildProcess, PostsAPersonThenWaits)
+{
+    TIchingDM dm(nullptr, qEnvironmentVariable("QO_CHILD_DB_FOLDER"));
+    ASSERT_TRUE(dm.ConnectionDB->isConnected());
+    DatasetQuery& q = *dm.qryNguoi;
+    q.open();
+    q.insert();
+    fillBirth(q);
+    q.setValue(QStringLiteral("HO_TEN"), QStringLiteral(u"Trước khi bị dừng"));
+    ASSERT_TRUE(q.post());
+    std::printf("posted %lld\n", q.value(QStringLiteral("STT_NGUOI")).toLongLong());
+    std::fflush(stdout);
+    for (;;)
+        QThread::sleep(1);
+}
+
+TEST_F(PersonTest, KilledProcessLosesNothingPosted)
+{
+    dm.reset(); // the child needs the file to itself
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QO_CHILD_DB_FOLDER"), m_db.folder());
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_also_run_disabled_tests"),
+                 QStringLiteral("--gtest_filter=DISABLED_ChildProcess.PostsAPersonThenWaits")});
+    ASSERT_TRUE(child.waitForStarted());
+    QByteArray output;
+    while (!output.contains("posted") && child.waitForReadyRead(20000))
+        output += child.readAllStandardOutput();
+    ASSERT_TRUE(output.contains("posted")) << output.constData() << child.readAllStandardError().constData();
+    child.kill(); // SIGKILL: no clean-up, no detach
+    ASSERT_TRUE(child.waitForFinished());
+    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+
+    restart();
+    EXPECT_EQ(scalar(QStringLiteral("select ho_ten from nguoi")).toString(), QStringLiteral(u"Trước khi bị dừng"));
+}
+
+} // namespace

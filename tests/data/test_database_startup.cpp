@@ -1,0 +1,182 @@
+// Starting the data module: without a usable database file the user gets one message and the
+// program ends at the first turn of its event loop; the file is found beside the executable
+// whatever the working folder; an ordinary user whose program folder is read-only works on a
+// copy of the database of their own.
+#include "test_database_support.h"
+#include "test_msgdlg_support.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+namespace {
+
+struct FailureCase
+{
+    const char* label;
+    std::function<void(const QString& file)> prepare;
+};
+
+class StartUpFailure : public ::testing::TestWithParam<FailureCase>
+{
+};
+
+TEST_P(StartUpFailure, OneMessageThenTheEventLoopEndsAtItsFirstTurn)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    GetParam().prepare(QDir(folder.path()).filePath(QStringLiteral("KINHDICH.GDB")));
+
+    MsgBoxWatcher watcher;
+    TIchingDM dm(nullptr, folder.path());
+    EXPECT_FALSE(dm.ConnectionDB->isConnected());
+    ASSERT_EQ(watcher.boxes.size(), 1);
+    EXPECT_EQ(watcher.boxes[0].text, QStringLiteral(u"Không khởi động được chương trình! (Lỗi Local DB)"));
+    EXPECT_EQ(watcher.boxes[0].buttons, QStringList{QStringLiteral("btnClose")});
+    EXPECT_EQ(watcher.boxes[0].icons, QStringList{QStringLiteral("IInformation")});
+    EXPECT_EQ(watcher.boxes[0].owner, nullptr) << "no main window yet: the application owns it";
+
+    QTimer guard; // ends the loop with another code if the module did not ask it to quit
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(42); });
+    guard.start(5000);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_EQ(watcher.boxes.size(), 1);
+}
+
+void writeFile(const QString& file, const QByteArray& bytes)
+{
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, StartUpFailure,
+    ::testing::Values(FailureCase{"missing", [](const QString&) {}},
+                      FailureCase{"empty", [](const QString& f) { writeFile(f, {}); }},
+                      FailureCase{"corrupt",
+                                  [](const QString& f) {
+                                      QByteArray bytes(64 * 1024, '\0');
+                                      for (int i = 0; i < bytes.size(); ++i)
+                                          bytes[i] = char((i * 7919) >> 3);
+                                      writeFile(f, bytes);
+                                  }},
+                      FailureCase{"damaged header",
+                                  [](const QString& f) {
+                                      QFile built(TempDatabase::builtDatabase());
+                                      ASSERT_TRUE(built.open(QIODevice::ReadOnly));
+                                      QByteArray bytes = built.read(1024 * 1024);
+                                      bytes.replace(0, 64, QByteArray(64, '\x5A'));
+                                      writeFile(f, bytes);
+                                  }}),
+    [](const auto& info) {
+        QString name = QString::fromLatin1(info.param.label);
+        name.replace(u' ', u'_');
+        return name.toStdString();
+    });
+
+// Run in a process of its own by the tests below: the module with no folder given opens the
+// database of the executable's folder; it prints which file it opened.
+TEST(DISABLED_ChildProcess, OpensTheDatabaseOfItsProgramFolder)
+{
+    ASSERT_NE(QDir::currentPath(), QCoreApplication::applicationDirPath());
+    MsgBoxWatcher watcher; // a failure message must not wait for a user who is not there
+    TIchingDM dm;
+    ASSERT_TRUE(dm.ConnectionDB->isConnected());
+    std::printf("database %s\n", qPrintable(dm.ConnectionDB->databaseName()));
+    dm.qryQue->open();
+    EXPECT_EQ(dm.qryQue->recordCount(), 64);
+    dm.qryQue->close();
+    DatasetQuery& q = *dm.qryNguoi;
+    q.open();
+    q.insert();
+    q.setValue(QStringLiteral("HO_TEN"), QStringLiteral(u"Người dùng thường"));
+    for (const char* field : {"GIO_SINH", "PHUT_SINH", "NGAY_SINH", "GIOI_TINH"})
+        q.setValue(QLatin1String(field), 1);
+    EXPECT_TRUE(q.post());
+}
+
+class ProgramFolder : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_root.isValid());
+        // Open to an ordinary user, who may have to run the copy.
+        QFile::setPermissions(m_root.path(), QFile::permissions(m_root.path()) | QFileDevice::ExeOther | QFileDevice::ReadOther);
+        ASSERT_TRUE(QDir(m_root.path()).mkpath(QStringLiteral("app/bin")));
+        ASSERT_TRUE(QDir(m_root.path()).mkpath(QStringLiteral("elsewhere")));
+        QFile::setPermissions(path("elsewhere"), QFile::permissions(path("elsewhere")) | QFileDevice::WriteOther);
+        ASSERT_TRUE(QFile::copy(QCoreApplication::applicationFilePath(), program()));
+        ASSERT_TRUE(QFile::copy(TempDatabase::builtDatabase(), shippedDatabase()));
+    }
+
+    QString path(const char* relative) const { return QDir(m_root.path()).filePath(QLatin1String(relative)); }
+    QString program() const { return path("app/bin/data_tests"); }
+    QString shippedDatabase() const { return path("app/bin/KINHDICH.GDB"); }
+
+    // Runs the child test from the folder "elsewhere"; returns what it printed.
+    QByteArray runChild(bool asOrdinaryUser)
+    {
+        QProcess child;
+        child.setWorkingDirectory(path("elsewhere"));
+        // The engine's lock folder is per user: the child finds its own.
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("FIREBIRD_LOCK"));
+        child.setProcessEnvironment(env);
+        if (asOrdinaryUser) {
+            child.setChildProcessModifier([] {
+                if (setgid(65534) != 0 || setuid(65534) != 0)
+                    _exit(97);
+            });
+        }
+        child.start(program(), {QStringLiteral("--gtest_also_run_disabled_tests"),
+                                QStringLiteral("--gtest_filter=DISABLED_ChildProcess.OpensTheDatabaseOfItsProgramFolder")});
+        EXPECT_TRUE(child.waitForFinished(120000));
+        const QByteArray output = child.readAllStandardOutput() + child.readAllStandardError();
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(child.exitCode(), 0) << output.constData();
+        return output;
+    }
+
+    QTemporaryDir m_root;
+};
+
+TEST_F(ProgramFolder, DatabaseIsFoundBesideTheExecutableFromAnotherWorkingFolder)
+{
+    const QByteArray output = runChild(false);
+    EXPECT_TRUE(output.contains("database " + shippedDatabase().toUtf8() + "\n")) << output.constData();
+}
+
+TEST_F(ProgramFolder, OrdinaryUserWithAReadOnlyProgramFolderWorksOnACopy)
+{
+    const bool root = geteuid() == 0;
+    for (const char* relative : {"app", "app/bin"})
+        QFile::setPermissions(path(relative), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                  | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    QFile::setPermissions(program(), QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    // As root the file stays root's own, which the ordinary user the child becomes may not write.
+    QFile::setPermissions(shippedDatabase(), root ? QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther
+                                                  : QFileDevice::ReadOwner | QFileDevice::ReadOther);
+    const QByteArray before = [&] {
+        QFile f(shippedDatabase());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+
+    const QByteArray output = runChild(root);
+    EXPECT_TRUE(output.contains("database ")) << output.constData();
+    EXPECT_FALSE(output.contains("database " + shippedDatabase().toUtf8() + "\n")) << output.constData();
+    QFile after(shippedDatabase());
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(after.readAll() == before) << "the shipped file is left as it was";
+}
+
+} // namespace

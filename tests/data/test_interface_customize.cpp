@@ -1,0 +1,242 @@
+// The customisation window: presets, the editor-style controls, the colour box, OK and cancel.
+#include "BarManager.h"
+#include "CustumizeIntefaceForm.h"
+#include "DataGrid.h"
+#include "EditStyleController.h"
+#include "GradientPanel.h"
+#include "GraphicButton.h"
+#include "LayoutControl.h"
+#include "LayoutLookAndFeel.h"
+#include "test_interface_support.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+constexpr ColorValue rgb(quint32 v)
+{
+    return ColorValue(v);
+}
+using ESC = EditStyleController;
+
+struct PresetCase
+{
+    const char* button;
+    int index;
+    quint32 borderColor;
+    int borderStyle, buttonStyle, transparence;
+    bool shadow, hotTrack;
+    ColorValue header, groupPanel, groupNode, groupPanelFont, gradientStart, gradientEnd;
+};
+
+const PresetCase Presets[] = {
+    {"BSample", 0, 0xFFC093, 1, 3, 0, true, true, rgb(0xC0EAFE), rgb(0xBDD0DD), rgb(0xD7F4FF), rgb(0), rgb(0xF2D8C2), rgb(0xFBF2EA)},
+    {"BWeb", 1, 0x9FA7AA, 1, 1, 0, false, true, rgb(0xE1E1E1), rgb(0xD7D7D7), rgb(0xF0F0F0), rgb(0), rgb(0x9FA7AA), rgb(0xF8F8F8)},
+    {"BRealBlank", 2, 0xB7C0DB, 1, 1, 3, false, true, rgb(0xB9D7FF), rgb(0xC2D7EB), rgb(0xE6F0FF), rgb(0), rgb(0xCCE0FF), rgb(0xECF4FF)},
+    {"BFlat", 3, 0xBABEA7, 3, 0, 0, false, false, rgb(0xD9E2D3), rgb(0xBDCEB3), rgb(0xEDF1EB), rgb(0), rgb(0xCCDBC1), rgb(0xF2F5EF)},
+    {"BStandard", 4, 0xF0CAA6, 3, 0, 0, false, false, ColorValue::buttonFace(), ColorValue::buttonShadow(), ColorValue::buttonFace(),
+     rgb(0), ColorValue::buttonShadow(), ColorValue::buttonFace()},
+    {"BCustomize", 5, 0xB4D3DE, 1, 3, 0, false, true, rgb(0xC0EAFE), rgb(0xBDD0DD), rgb(0xD7F4FF), rgb(0), rgb(0xA6E7FF), rgb(0xF0FBFF)},
+    {"BQuavel", 6, 0x209C860C, 1, 3, 0, true, true, rgb(0xC0EAFE), rgb(0xBDD0DD), rgb(0xD7F4FF), rgb(0x209C860C), rgb(0x20DCD5BC),
+     rgb(0x20F2EFE7)},
+};
+
+// Another open window of the program, styled at its creation.
+struct OpenWindow
+{
+    QWidget window;
+    LayoutControl* layout = new LayoutControl(&window);
+    OpenWindow()
+    {
+        ApplyInterfaceStyle(&window);
+        window.show();
+    }
+};
+}
+
+TEST_F(InterfaceTest, EachPresetSetsControllerSamplesAndLook)
+{
+    ModalWatcher watcher;
+    createModule();
+    TfrmCustomizeInterface window;
+    for (const PresetCase& p : Presets) {
+        SCOPED_TRACE(p.button);
+        // Spoil the edges first: a preset sets all four.
+        window.cbTop->setChecked(false);
+        window.cbLeft->setChecked(false);
+        window.findChild<GraphicButton*>(QString::fromLatin1(p.button))->click();
+        const ESC::Settings s = window.ActiveStyleController->settings();
+        EXPECT_EQ(s.borderColor, rgb(p.borderColor));
+        EXPECT_EQ(s.borderStyle, p.borderStyle);
+        EXPECT_EQ(s.buttonStyle, p.buttonStyle);
+        EXPECT_EQ(s.buttonTransparence, p.transparence);
+        EXPECT_EQ(s.shadow, p.shadow);
+        EXPECT_EQ(s.hotTrack, p.hotTrack);
+        EXPECT_EQ(s.edges, ESC::AllEdges);
+        EXPECT_EQ(window.dxgSample->headerColor(), p.header);
+        EXPECT_EQ(window.dxgSample->groupPanelColor(), p.groupPanel);
+        EXPECT_EQ(window.dxgSample->groupNodeColor(), p.groupNode);
+        EXPECT_EQ(window.dxgSample->groupPanelFontColor(), p.groupPanelFont);
+        EXPECT_EQ(window.pnTop->gradientStart(), p.gradientStart);
+        EXPECT_EQ(window.pnTop->gradientEnd(), p.gradientEnd);
+        EXPECT_EQ(window.dxLayoutControl->lookAndFeel(), window.dxLayoutLookAndFeelListGobal[p.index]);
+        EXPECT_EQ(window.styleIndex(), p.index);
+        // The controls show the controller.
+        EXPECT_EQ(window.ieBorderStyle->currentData().toInt(), p.borderStyle);
+        EXPECT_EQ(window.ieButtonViewStyle->currentData().toInt(), p.buttonStyle);
+        EXPECT_EQ(window.ieButtonTransparence->currentData().toInt(), p.transparence);
+        EXPECT_EQ(window.cbShadow->isChecked(), p.shadow);
+        EXPECT_EQ(window.cbHotTrack->isChecked(), p.hotTrack);
+        EXPECT_TRUE(window.cbTop->isChecked() && window.cbLeft->isChecked());
+        EXPECT_EQ(window.edBorderColor->palette().color(QPalette::Base), rgb(p.borderColor).toQColor());
+        // The bound sample editors carry the controller's style.
+        EXPECT_EQ(window.edName->styleSheet(), window.ActiveStyleController->styleSheetFor(window.edName));
+        // Only the pressed preset stays down.
+        for (const PresetCase& other : Presets)
+            EXPECT_EQ(window.findChild<GraphicButton*>(QString::fromLatin1(other.button))->isChecked(), other.index == p.index);
+    }
+    // The window's own looks equal the module's.
+    for (int i = 0; i <= 6; ++i) {
+        const LayoutLookAndFeel* own = window.dxLayoutLookAndFeelListGobal[i];
+        const LayoutLookAndFeel* shared = InterfaceDM->dxLayoutLookAndFeelListGobal[i];
+        EXPECT_EQ(own->kind(), shared->kind());
+        EXPECT_EQ(own->options().groupColor, shared->options().groupColor);
+        EXPECT_EQ(own->options().groupCaptionTextColor, shared->options().groupCaptionTextColor);
+        EXPECT_EQ(own->options().itemControlBorderColor, shared->options().itemControlBorderColor);
+    }
+    EXPECT_EQ(ActiveStyleIndex, 6); // nothing applied yet
+}
+
+TEST_F(InterfaceTest, OpensWithActiveStyleLookButSavedEditorSettings)
+{
+    auto values = allSettings(); // style 3, border 112233, 3D border, flat buttons, menu style 1
+    storeSettings(values);
+    ModalWatcher watcher;
+    createModule();
+    TfrmCustomizeInterface window;
+    EXPECT_EQ(window.styleIndex(), 3);
+    EXPECT_EQ(window.dxLayoutControl->lookAndFeel(), window.Trucxanh);
+    EXPECT_EQ(window.dxgSample->headerColor(), rgb(0xD9E2D3));
+    EXPECT_EQ(window.pnTop->gradientEnd(), rgb(0xF2F5EF));
+    const ESC::Settings s = window.ActiveStyleController->settings();
+    EXPECT_EQ(s, InterfaceDM->StyleController->settings());
+    EXPECT_EQ(s.borderColor, rgb(0x112233));
+    EXPECT_EQ(window.ieBorderStyle->currentData().toInt(), ESC::Border3D);
+    EXPECT_EQ(window.ieMenuStyle->currentData().toInt(), 1);
+    EXPECT_FALSE(window.cbRight->isChecked());
+    EXPECT_TRUE(window.BFlat->isChecked());
+}
+
+TEST_F(InterfaceTest, OkStoresAndRestylesEveryOpenWindow)
+{
+    ModalWatcher watcher;
+    TInterfaceDM* dm = createModule(); // no settings: style 6
+    OpenWindow other;
+    ASSERT_EQ(other.layout->lookAndFeel(), dm->StyleQuavel);
+    TfrmCustomizeInterface window;
+    window.BRealBlank->click();
+    window.ieMenuStyle->setCurrentIndex(window.ieMenuStyle->findText(QStringLiteral(u"Phẳng hơn")));
+    EXPECT_EQ(window.barManager->style(), BarManager::Flat);
+    EXPECT_EQ(ActiveMenuStyle, 0); // only the sample menu until OK
+    window.btnOKClick();
+
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+    Registry reg;
+    ASSERT_TRUE(reg.openKeyReadOnly(InterfaceRegKey));
+    EXPECT_EQ(reg.readInteger(QStringLiteral("PosActiveStyle")), 2);
+    EXPECT_EQ(reg.readInteger(QStringLiteral("ButtonTransparence")), 3);
+    EXPECT_EQ(reg.readInteger(QStringLiteral("MenuStyle")), 2);
+    EXPECT_EQ(quint32(reg.readInteger(QStringLiteral("BorderColor"))), 0xB7C0DBu);
+    EXPECT_EQ(ActiveStyleIndex, 2);
+    EXPECT_EQ(ActiveMenuStyle, 2);
+    EXPECT_EQ(dm->StyleController->settings(), window.ActiveStyleController->settings());
+    EXPECT_EQ(other.layout->lookAndFeel(), dm->StyleDetrong);
+    EXPECT_TRUE(watcher.messages.isEmpty());
+}
+
+TEST_F(InterfaceTest, CancelChangesNothingAnywhere)
+{
+    storeSettings(allSettings());
+    ModalWatcher watcher;
+    TInterfaceDM* dm = createModule();
+    const QByteArray stored = storeBytes();
+    const ESC::Settings shared = dm->StyleController->settings();
+    OpenWindow other;
+    {
+        TfrmCustomizeInterface window;
+        window.BStandard->click();
+        window.cbShadow->setChecked(false);
+        window.btnLoaibo->click();
+        EXPECT_EQ(window.result(), QDialog::Rejected);
+    }
+    EXPECT_EQ(storeBytes(), stored);
+    EXPECT_EQ(ActiveStyleIndex, 3);
+    EXPECT_EQ(ActiveMenuStyle, 1);
+    EXPECT_EQ(dm->StyleController->settings(), shared);
+    EXPECT_EQ(other.layout->lookAndFeel(), dm->StylePhang);
+}
+
+// A settings store that cannot be written: OK changes nothing and says nothing.
+TEST_F(InterfaceTest, OkWithUnwritableStoreChangesNothing)
+{
+    ModalWatcher watcher;
+    TInterfaceDM* dm = createModule();
+    const QString store = Registry::storeFilePath(RegistryRoot::CurrentUser);
+    const QString folder = QFileInfo(store).absolutePath();
+    QDir(folder).removeRecursively();
+    QDir().mkpath(QFileInfo(folder).absolutePath());
+    QFile blocker(folder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    OpenWindow other;
+    TfrmCustomizeInterface window;
+    window.BWeb->click();
+    EXPECT_NO_THROW(window.WriteRegistry(InterfaceRegKey));
+    QFile::remove(folder);
+    EXPECT_EQ(ActiveStyleIndex, 6);
+    EXPECT_EQ(dm->StyleController->settings(), ESC::Settings{});
+    EXPECT_EQ(other.layout->lookAndFeel(), dm->StyleQuavel);
+    EXPECT_TRUE(watcher.messages.isEmpty());
+}
+
+TEST_F(InterfaceTest, ColourBoxTakesTheChosenColour)
+{
+    ModalWatcher watcher([](QWidget* w) {
+        auto* dialog = qobject_cast<QColorDialog*>(w);
+        if (!dialog)
+            return false;
+        dialog->setCurrentColor(QColor(0x10, 0x80, 0xF0)); // BBGGRR F08010
+        dialog->accept();
+        return true;
+    });
+    createModule();
+    TfrmCustomizeInterface window;
+    window.edBorderColorButtonClick();
+    EXPECT_EQ(window.ActiveStyleController->settings().borderColor, rgb(0xF08010));
+    EXPECT_EQ(window.edBorderColor->palette().color(QPalette::Base), QColor(0x10, 0x80, 0xF0));
+    EXPECT_EQ(window.edBorderColor->palette().color(QPalette::Text), QColor(0xEF, 0x7F, 0x0F));
+}
+
+TEST_F(InterfaceTest, EditorControlsDriveTheWorkingControllerOnly)
+{
+    ModalWatcher watcher;
+    TInterfaceDM* dm = createModule();
+    TfrmCustomizeInterface window;
+    window.ieBorderStyle->setCurrentIndex(window.ieBorderStyle->findText(QStringLiteral(u"Viền đậm")));
+    window.ieButtonViewStyle->setCurrentIndex(window.ieButtonViewStyle->findText(QStringLiteral(u"Siêu phẳng")));
+    window.ieButtonTransparence->setCurrentIndex(window.ieButtonTransparence->findText(QStringLiteral(u"Luôn luôn nổi")));
+    window.cbBottom->setChecked(false);
+    window.cbHotTrack->setChecked(false);
+    window.cbShadow->setChecked(true);
+    const ESC::Settings s = window.ActiveStyleController->settings();
+    EXPECT_EQ(s.borderStyle, ESC::BorderThick);
+    EXPECT_EQ(s.buttonStyle, ESC::ButtonHotFlat);
+    EXPECT_EQ(s.buttonTransparence, ESC::TransparenceAlways);
+    EXPECT_EQ(s.edges, ESC::AllEdges & ~ESC::EdgeBottom);
+    EXPECT_FALSE(s.hotTrack);
+    EXPECT_TRUE(s.shadow);
+    EXPECT_EQ(dm->StyleController->settings(), ESC::Settings{});
+}

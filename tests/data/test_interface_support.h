@@ -1,0 +1,105 @@
+#pragma once
+// Helpers of the interface tests: a clean settings store for each test, and a watcher that answers
+// the modal boxes a routine opens (a message box is closed with OK and its text kept; a dialog of
+// a chosen kind is handed to a callback).
+#include "DMInterface.h"
+#include "GlobalInterface.h"
+#include "Registry.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+class ModalWatcher
+{
+public:
+    // handle returns true when it closed the window it was given.
+    explicit ModalWatcher(std::function<bool(QWidget*)> handle = {}) : m_handle(std::move(handle))
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+        m_timer.start(5);
+    }
+    QStringList messages;
+    QStringList titles;
+
+private:
+    void poll()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible())
+                continue;
+            if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                messages << box->text();
+                titles << box->windowTitle();
+                box->done(QMessageBox::Ok);
+            } else if (m_handle && m_handle(w)) {
+                return;
+            }
+        }
+    }
+    QTimer m_timer;
+    std::function<bool(QWidget*)> m_handle;
+};
+
+// Each test starts with no stored settings, the key the program uses, the globals as at start and
+// a machine-wide folder of its own.
+class InterfaceTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QFile::remove(Registry::storeFilePath(RegistryRoot::CurrentUser));
+        ASSERT_TRUE(m_system.isValid());
+        qputenv("QO_SYSTEM_CONFIG_DIR", QFile::encodeName(m_system.path()));
+        SetInterfaceRegKey(QStringLiteral("SoftWare\\QUAVEL\\ORVEN\\Interface"));
+        ActiveStyleIndex = 0;
+        ActiveMenuStyle = 0;
+    }
+    void TearDown() override
+    {
+        m_dm.reset();
+        QFile::remove(Registry::storeFilePath(RegistryRoot::CurrentUser));
+        qunsetenv("QO_SYSTEM_CONFIG_DIR");
+    }
+
+    void storeSettings(const QList<std::pair<QString, qint32>>& values)
+    {
+        Registry reg;
+        ASSERT_TRUE(reg.openKey(InterfaceRegKey, true));
+        for (const auto& [name, value] : values)
+            reg.writeInteger(name, value);
+    }
+
+    static QList<std::pair<QString, qint32>> allSettings()
+    {
+        return {{QStringLiteral("BorderColor"), 0x112233}, {QStringLiteral("BorderStyle"), 4},
+                {QStringLiteral("ButtonStyle"), 2},        {QStringLiteral("ButtonTransparence"), 1},
+                {QStringLiteral("EdgesLeft"), 1},          {QStringLiteral("EdgesRight"), 0},
+                {QStringLiteral("EdgesTop"), 1},           {QStringLiteral("EdgesBottom"), 0},
+                {QStringLiteral("HotTrack"), 0},           {QStringLiteral("Shadow"), 1},
+                {QStringLiteral("MenuStyle"), 1},          {QStringLiteral("PosActiveStyle"), 3}};
+    }
+
+    // Creates the interface data module the way start-up does (keep a ModalWatcher alive).
+    TInterfaceDM* createModule()
+    {
+        m_dm.reset();
+        m_dm = std::make_unique<TInterfaceDM>();
+        return m_dm.get();
+    }
+
+    static QByteArray storeBytes()
+    {
+        QFile f(Registry::storeFilePath(RegistryRoot::CurrentUser));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    std::unique_ptr<TInterfaceDM> m_dm;
+    QTemporaryDir m_system;
+};

@@ -1,0 +1,197 @@
+// The month calendar page: the day items, the labels of the chosen day, the today commands.
+#include "MainWindowFixture.h"
+
+#include "LayoutItem.h"
+#include "MonthView.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <cstdio>
+
+namespace {
+
+QStringList itemLines(const MonthView* view, const QDate& day)
+{
+    const QList<PlannerItem*> items = view->itemsOn(day);
+    return items.size() == 1 ? items.first()->text().split(QLatin1Char('\r')) : QStringList();
+}
+
+// Every shown day holds exactly one item.
+void expectOneItemPerShownDay(const MonthView* view)
+{
+    const QDate first = view->firstShownDate();
+    for (int i = 0; i < MonthView::ShownDays; ++i)
+        EXPECT_EQ(view->itemsOn(first.addDays(i)).size(), 1) << first.addDays(i).toString().toStdString();
+}
+
+TEST_F(MainWindowTest, DayItemsShowTrigramCanChiAndLunarDay)
+{
+    const struct
+    {
+        QDate day;
+        int image;
+        QStringList lines;
+    } cases[] = {
+        // First days of lunar months carry the month; a leap month is not marked in the item.
+        {{2024, 2, 10}, 7, {"  Cấn", "  Giáp Thìn", "  1/1"}},
+        {{1985, 3, 21}, 5, {"  Tốn", "  Kỷ Mùi", "  1/2"}},
+        {{2024, 6, 6}, 3, {"  Ly", "  Tân Sửu", "  1/5"}},
+    };
+    for (const auto& c : cases) {
+        window->pmvCalendar->setDate(c.day); // a newly shown month is filled at once
+        ASSERT_EQ(window->pmvCalendar->itemsOn(c.day).size(), 1) << c.day.toString().toStdString();
+        EXPECT_EQ(window->pmvCalendar->itemsOn(c.day).first()->imageIndex(), c.image);
+        EXPECT_EQ(itemLines(window->pmvCalendar, c.day), c.lines);
+        const PlannerItem* item = window->pmvCalendar->itemsOn(c.day).first();
+        EXPECT_EQ(item->start(), QDateTime(c.day, QTime(0, 0)));
+        EXPECT_EQ(item->end(), item->start());
+        // The next day shows only its lunar day.
+        EXPECT_EQ(itemLines(window->pmvCalendar, c.day.addDays(1)).value(2), "  2");
+    }
+    EXPECT_EQ(window->pmvCalendar->images().size(), 9);
+}
+
+TEST_F(MainWindowTest, NavigatingAwayAndBackNeverDuplicatesItems)
+{
+    MonthView* view = window->pmvCalendar;
+    EXPECT_EQ(view->itemCount(), 42);
+    expectOneItemPerShownDay(view);
+
+    view->nextMonthButton()->click(); // July 2024 starts on a Monday: 4 weeks are new days
+    expectOneItemPerShownDay(view);
+    const int afterJuly = view->itemCount();
+    EXPECT_GT(afterJuly, 42);
+    EXPECT_LE(afterJuly, 84);
+
+    view->previousMonthButton()->click();
+    view->nextYearButton()->click();
+    view->previousYearButton()->click();
+    window->acGoToday->trigger();
+    window->ElMenuItem2->trigger();
+    expectOneItemPerShownDay(view);
+    EXPECT_EQ(view->itemCount(), afterJuly + 42); // only June 2025's days were new
+}
+
+TEST_F(MainWindowTest, LabelsDescribeTheChosenDay)
+{
+    const struct
+    {
+        QDate day;
+        int hour;
+        QString lunarDay, lunarMonth, lunarYear, dayCanChi, monthCanChi, yearCanChi, beginHour, nowHour;
+    } cases[] = {
+        {{2024, 2, 10}, 10, "1", "1", "2024", "Giáp Thìn", "Bính Dần", "Giáp Thìn", "Giáp Tý", "Kỷ Tỵ"},
+        {{1985, 3, 21}, 23, "1", "2 (Nhuận) ", "1985", "Kỷ Mùi", "Kỷ Mão", "Ất Sửu", "Giáp Tý", "Giáp Tý"},
+        {{2024, 6, 6}, 0, "1", "5", "2024", "Tân Sửu", "Canh Ngọ", "Giáp Thìn", "Mậu Tý", "Mậu Tý"},
+        {{2023, 3, 22}, 15, "1", "2 (Nhuận) ", "2023", "Kỷ Mão", "Ất Mão", "Quý Mão", "Giáp Tý", "Nhâm Thân"},
+    };
+    for (const auto& c : cases) {
+        Clock::setFixed(QDateTime(startMoment().date(), QTime(c.hour, 5)));
+        window->pmvCalendar->setDate(c.day);
+        window->ShowCalendarInfo();
+        EXPECT_EQ(window->lblALDay->text(), c.lunarDay);
+        EXPECT_EQ(window->lblALMonth->text(), c.lunarMonth);
+        EXPECT_EQ(window->lblALYear->text(), c.lunarYear);
+        EXPECT_EQ(window->lblCCDay->text(), c.dayCanChi);
+        EXPECT_EQ(window->lblCCMonth->text(), c.monthCanChi);
+        EXPECT_EQ(window->lblCCYear->text(), c.yearCanChi);
+        EXPECT_EQ(window->lblBeginHour->text(), c.beginHour);
+        EXPECT_EQ(window->lblNowHour->text(), c.nowHour);
+    }
+}
+
+TEST_F(MainWindowTest, PresentHourShowsOnlyForTodayAndTheTwoTodayCommandsDiffer)
+{
+    MonthView* view = window->pmvCalendar;
+    LayoutItem* present = window->dxlcLichItemGioHienTai;
+    const QDate today = startMoment().date();
+
+    // Choosing another day's number hides the present hour and shows that day.
+    click(view, view->dayRect(QDate(2024, 6, 20)).topLeft() + QPoint(4, 4));
+    EXPECT_EQ(view->date(), QDate(2024, 6, 20));
+    EXPECT_FALSE(present->isVisibleTo(window.get()));
+    EXPECT_EQ(window->lblALDay->text(), "15");
+    EXPECT_TRUE(view->itemsOn(QDate(2024, 6, 20)).first()->isSelected());
+
+    // Choosing today's number shows it again.
+    click(view, view->dayRect(today).topLeft() + QPoint(4, 4));
+    EXPECT_TRUE(present->isVisibleTo(window.get()));
+
+    // The pop-up's "Hôm nay" only moves the view.
+    click(view, view->dayRect(QDate(2024, 6, 20)).topLeft() + QPoint(4, 4));
+    view->nextMonthButton()->click();
+    EXPECT_EQ(window->lblALDay->text(), "15"); // 20 July 2024
+    window->ElMenuItem2->trigger();
+    EXPECT_EQ(view->date(), today);
+    EXPECT_EQ(window->lblALDay->text(), "15");
+    EXPECT_FALSE(present->isVisibleTo(window.get()));
+
+    // The button "Hôm nay" also refreshes the labels and shows the present hour.
+    click(view, view->dayRect(QDate(2024, 6, 20)).topLeft() + QPoint(4, 4));
+    window->btnToday->click();
+    EXPECT_EQ(view->date(), today);
+    EXPECT_EQ(window->lblALDay->text(), "1");
+    EXPECT_TRUE(present->isVisibleTo(window.get()));
+}
+
+TEST_F(MainWindowTest, ChoosingAnItemMovesToItsDayWithoutTouchingThePresentHour)
+{
+    MonthView* view = window->pmvCalendar;
+    PlannerItem* item = view->itemsOn(QDate(2024, 7, 3)).first(); // shown in June's last week
+    click(view, view->itemRect(item).center());
+    EXPECT_EQ(view->date(), QDate(2024, 7, 3));
+    EXPECT_EQ(window->lblALDay->text(), "28");
+    EXPECT_TRUE(window->dxlcLichItemGioHienTai->isVisibleTo(window.get()));
+    expectOneItemPerShownDay(view); // July's later days got their items too
+}
+
+TEST_F(MainWindowTest, DoubleClickOnADayOpensMaiHoaOnThatDate)
+{
+    MonthView* view = window->pmvCalendar;
+    view->nextMonthButton()->click();
+    PlannerItem* item = view->itemsOn(QDate(2024, 7, 19)).first();
+    click(view, view->itemRect(item).center());
+    sendMouse(view, QEvent::MouseButtonDblClick, view->itemRect(item).center());
+    EXPECT_EQ(window->pgSolvane->currentIndex(), 1);
+    EXPECT_EQ(window->edtMaihoaDay->currentText(), "19");
+    EXPECT_EQ(window->edtMaihoaMonth->currentText(), "07");
+    EXPECT_EQ(window->edtMaihoaYear->value(), 2024);
+    EXPECT_EQ(window->pmvMaiHoa->date(), QDate(2024, 7, 19));
+}
+
+TEST_F(MainWindowTest, FillingAndDescribingANewMonthIsQuick)
+{
+    MonthView* view = window->pmvCalendar;
+    constexpr int Months = 120;
+    QElapsedTimer timer;
+    qint64 total = 0;
+    qint64 slowest = 0;
+    for (int i = 1; i <= Months; ++i) {
+        {
+            // Moved without its events, so the fill timed below is the one that does the work.
+            const QSignalBlocker quiet(view);
+            view->setDate(QDate(2030, 1, 15).addMonths(i)); // months never shown before
+        }
+        const int before = view->itemCount();
+        timer.start();
+        window->FillCalendarItems();
+        window->ShowCalendarInfo();
+        const qint64 spent = timer.nsecsElapsed();
+        total += spent;
+        slowest = std::max(slowest, spent);
+        ASSERT_GT(view->itemCount(), before);
+    }
+    const double average = total / 1e6 / Months;
+    std::printf("FillCalendarItems + ShowCalendarInfo for a new month: %.3f ms on average, %.3f ms at most\n", average,
+                slowest / 1e6);
+    EXPECT_LT(average, 5.0);
+}
+
+} // namespace
