@@ -5,8 +5,4 @@ cd "$(dirname "$0")"
 ./tools/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQO_BUILD_TESTS=OFF >/dev/null
 cmake --build build --parallel
-if [ -x build/bin/QuavelOrven ]; then
-  exec build/bin/QuavelOrven
-fi
-echo "The program is not complete yet: the engine and its tests build, but there is no main window to start."
-exit 1
+exec build/bin/QuavelOrven

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -200,4 +201,21 @@ void TMsgDlgFrm::reject()
         done(2);
     else if (!btnClose->isHidden())
         done(1);
+}
+
+void TMsgDlgFrm::keyPressEvent(QKeyEvent* event)
+{
+    const QString typed = event->text();
+    if (typed.size() == 1 && !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
+        for (QPushButton* b : {btnYes, bntNo, btnClose, btnCancel}) {
+            const QString caption = b->text();
+            const qsizetype mark = caption.indexOf(u'&');
+            if (!b->isHidden() && mark >= 0 && mark + 1 < caption.size()
+                && caption.at(mark + 1).toLower() == typed.at(0).toLower()) {
+                b->click();
+                return;
+            }
+        }
+    }
+    QDialog::keyPressEvent(event);
 }

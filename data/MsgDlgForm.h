@@ -49,4 +49,6 @@ public slots:
 protected:
     // Esc, and closing through the window manager, answer only to a shown cancel or close button.
     void reject() override;
+    // The underlined letter of a shown button's caption presses it, also without Alt.
+    void keyPressEvent(QKeyEvent* event) override;
 };

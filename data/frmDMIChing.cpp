@@ -4,8 +4,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -144,6 +142,11 @@ TIchingDM::~TIchingDM()
 {
     if (IchingDM == this)
         IchingDM = nullptr;
+    // Unsaved edits are dropped and the queries closed while their connection still exists.
+    for (DatasetQuery* query : findChildren<DatasetQuery*>()) {
+        query->cancel();
+        query->close();
+    }
 }
 
 DatasetQuery* TIchingDM::makeQuery(const char* name, DatasetSource*& source, const char* sourceName)
@@ -163,27 +166,12 @@ QString TIchingDM::databasePassword()
     return settings.value(QStringLiteral("Database/Password"), QStringLiteral("plumbgrid")).toString();
 }
 
-QString TIchingDM::databaseFile() const
-{
-    const QString folder = m_programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : m_programFolder;
-    const QString shipped = QDir(folder).filePath(DatabaseFileName);
-    const QFileInfo info(shipped);
-    // Person records are written to the file, so a file the user may not write (an installed
-    // program) is worked on as a copy in the user's data folder, copied once and kept after.
-    if (!info.exists() || info.isWritable())
-        return shipped;
-    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    const QString copy = QDir(dataFolder).filePath(DatabaseFileName);
-    if (!QFileInfo::exists(copy) && QDir().mkpath(dataFolder) && QFile::copy(shipped, copy))
-        QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return QFileInfo::exists(copy) ? copy : shipped;
-}
-
 void TIchingDM::DataModuleCreate()
 {
     if (ConnectionDB->isConnected())
         ConnectionDB->disconnect();
-    ConnectionDB->setDatabaseName(databaseFile());
+    const QString folder = m_programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : m_programFolder;
+    ConnectionDB->setDatabaseName(QDir(folder).filePath(DatabaseFileName));
     ConnectionDB->setUserName(QStringLiteral("SYSDBA"));
     ConnectionDB->setPassword(databasePassword());
     try {

@@ -20,7 +20,7 @@ class TIchingDM : public QObject
 {
     Q_OBJECT
 public:
-    // `programFolder` is the folder KINHDICH.GDB is looked for in; empty means the folder of the
+    // `programFolder` is the folder KINHDICH.GDB is opened in; empty means the folder of the
     // executable. The module becomes IchingDM.
     explicit TIchingDM(QObject* parent = nullptr, const QString& programFolder = QString());
     ~TIchingDM() override;
@@ -46,10 +46,6 @@ public:
     DatasetSource* dsHaoBienMaiHoa;
     DatasetSource* dsTienThienHaLac;
     DatasetSource* dsNguoi;
-
-    // The database file the module opens: KINHDICH.GDB in the program's folder, or, when that file
-    // may not be written (an installed program), the user's own copy of it, made on first use.
-    QString databaseFile() const;
 
     // The password sent to the database: setting "Database/Password" of database.ini in the
     // program's config folder, with the engine's usual password as default.

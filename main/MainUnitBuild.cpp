@@ -15,10 +15,12 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QSystemTrayIcon>
@@ -161,7 +163,8 @@ void TfrmMain::buildFrame()
     question.setBold(true);
     btnHoiQUAVEL->setFont(question);
     QPalette red = btnHoiQUAVEL->palette();
-    red.setColor(QPalette::ButtonText, QColor(200, 0, 0));
+    red.setColor(QPalette::Active, QPalette::ButtonText, QColor(200, 0, 0));
+    red.setColor(QPalette::Inactive, QPalette::ButtonText, QColor(200, 0, 0));
     btnHoiQUAVEL->setPalette(red);
 
     bar->addStretch(1);
@@ -200,6 +203,8 @@ void TfrmMain::buildFrame()
     window->addWidget(ElFormCaption1);
     window->addLayout(body);
     setFixedSize(ClientWidth, ClientHeight + (ElFormCaption1->isHidden() ? 0 : ElFormCaption1->height()));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 }
 
 void TfrmMain::buildActions()

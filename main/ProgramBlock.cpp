@@ -7,6 +7,7 @@
 #include "MainUnit.h"
 #include "MsgDlgForm.h"
 #include "PictureKinds.h"
+#include "TerminationSignals.h"
 #include "frmDMIChing.h"
 
 #include <QApplication>
@@ -43,6 +44,7 @@ int RunProgram(QApplication& application, const QString& programFolder)
     SetInterfaceRegKey(QStringLiteral("SoftWare\\QUAVEL\\ORVEN\\Interface"));
     auto interfaceModule = std::make_unique<TInterfaceDM>();
     auto databaseModule = std::make_unique<TIchingDM>(nullptr, DatabaseFolder(programFolder));
+    QuitOnTerminationSignals(databaseModule.get());
 
     auto window = std::make_unique<TfrmMain>();
     frmMain = window.get();

@@ -197,6 +197,8 @@ void DatasetQuery::fetch()
                 return master ? master->value(name) : QVariant();
             return m_params.value(name);
         });
+        if (!m_connection)
+            throw DatasetError(QStringLiteral("The query has no connection"));
         QSqlQuery query = m_connection->execute(m_positional, values);
         m_columns = query.record();
         while (query.next()) {
@@ -222,12 +224,16 @@ void DatasetQuery::fetch()
     m_rows = rows;
     m_original.clear();
     if (m_calcFields && !m_calculated.isEmpty()) {
-        m_inCalc = true;
+        struct CalcScope
+        {
+            bool& flag;
+            explicit CalcScope(bool& f) : flag(f) { flag = true; }
+            ~CalcScope() { flag = false; }
+        } scope(m_inCalc);
         for (int i = 0; i < m_rows.size(); ++i) {
             m_current = i;
             m_calcFields();
         }
-        m_inCalc = false;
     }
     m_current = m_rows.isEmpty() ? -1 : 0;
     m_bof = true;
@@ -502,6 +508,8 @@ bool DatasetQuery::post()
         throw DatasetError(notEditing());
     if (m_beforePost && !m_beforePost())
         return false;
+    if (!m_connection)
+        throw DatasetError(QStringLiteral("The query has no connection"));
     Row& row = m_rows[m_current];
     const bool inserting = m_state == State::Insert;
     if (inserting && !m_generatorField.isEmpty()) {
@@ -555,6 +563,8 @@ void DatasetQuery::remove()
 
 void DatasetQuery::runWrite(const QStringList& lines, const Row& current, const Row& original, bool mustHitRow)
 {
+    if (!m_connection)
+        throw DatasetError(QStringLiteral("The query has no connection"));
     if (lines.isEmpty())
         throw DatasetError(QStringLiteral("The query has no statement to write the record"));
     const DatasetSql statement = DatasetSql::parse(lines.join(u'\n'));

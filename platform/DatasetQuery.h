@@ -7,6 +7,10 @@
 //
 // Parameters not set when the query opens are bound as NULL. Naming a parameter or a field that
 // the statement does not have throws DatasetError; so does every statement the database refuses.
+// The engine must be able to tell each parameter's type from the statement: write
+// "cast(:P as integer) is null" rather than ":P is null", which the driver cannot bind.
+#include "DatasetConnection.h"
+
 #include <QHash>
 #include <QList>
 #include <QMetaType>
@@ -18,7 +22,6 @@
 
 #include <functional>
 
-class DatasetConnection;
 class DatasetSource;
 
 class DatasetQuery : public QObject
@@ -151,7 +154,7 @@ private:
     void runWrite(const QStringList& lines, const Row& current, const Row& original, bool mustHitRow);
     void setState(State state);
 
-    DatasetConnection* m_connection;
+    QPointer<DatasetConnection> m_connection;
     QStringList m_sql, m_where, m_order;
     QStringList m_occurrences; // parameter of each placeholder, upper-cased
     QStringList m_paramNames;  // distinct, upper-cased

@@ -3,21 +3,9 @@
 #include <QMessageBox>
 #include <exception>
 
-GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+namespace {
 
-bool GuardedApplication::notify(QObject* receiver, QEvent* event)
-{
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (const std::exception& error) {
-        showError(QString::fromUtf8(error.what()));
-    } catch (...) {
-        showError(QStringLiteral("An unknown error occurred."));
-    }
-    return false;
-}
-
-void GuardedApplication::showError(const QString& message)
+void showError(const QString& message)
 {
     // One box at a time: an error raised while the box is up is not stacked on it.
     static bool showing = false;
@@ -26,4 +14,25 @@ void GuardedApplication::showError(const QString& message)
     showing = true;
     QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(), message);
     showing = false;
+}
+
+} // namespace
+
+GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool GuardedApplication::notify(QObject* receiver, QEvent* event)
+{
+    return guarded([&] { return QApplication::notify(receiver, event); });
+}
+
+bool GuardedApplication::guarded(const std::function<bool()>& deliver)
+{
+    try {
+        return deliver();
+    } catch (const std::exception& error) {
+        showError(QString::fromUtf8(error.what()));
+    } catch (...) {
+        showError(QStringLiteral("An unknown error occurred."));
+    }
+    return false;
 }

@@ -2,6 +2,7 @@
 // The application object with the program's one catching point: whatever a command throws while an
 // event is delivered is shown in a message box with its own text, and the program goes on.
 #include <QApplication>
+#include <functional>
 
 class GuardedApplication : public QApplication
 {
@@ -11,6 +12,6 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
-    // Shows what went wrong, in the platform's words; used by the catching point.
-    static void showError(const QString& message);
+    // Runs `deliver`; what it throws is shown, in the platform's words, and gives false.
+    static bool guarded(const std::function<bool()>& deliver);
 };

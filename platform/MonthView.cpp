@@ -130,21 +130,20 @@ void MonthView::setImages(const QList<QPixmap>& images)
     update();
 }
 
-#define QO_COLOR_SETTER(setter, member)                                                            \
-    void MonthView::setter(ColorValue color)                                                       \
-    {                                                                                              \
-        member = color;                                                                            \
-        update();                                                                                  \
-    }
-QO_COLOR_SETTER(setGradientStart, m_gradientStart)
-QO_COLOR_SETTER(setGradientEnd, m_gradientEnd)
-QO_COLOR_SETTER(setMonthGradientStart, m_monthGradientStart)
-QO_COLOR_SETTER(setMonthGradientEnd, m_monthGradientEnd)
-QO_COLOR_SETTER(setCaptionStart, m_captionStart)
-QO_COLOR_SETTER(setCaptionEnd, m_captionEnd)
-QO_COLOR_SETTER(setInverseBackground, m_inverseBackground)
-QO_COLOR_SETTER(setInverseText, m_inverseText)
-#undef QO_COLOR_SETTER
+void MonthView::setColor(ColorValue& member, ColorValue color)
+{
+    member = color;
+    update();
+}
+
+void MonthView::setGradientStart(ColorValue color) { setColor(m_gradientStart, color); }
+void MonthView::setGradientEnd(ColorValue color) { setColor(m_gradientEnd, color); }
+void MonthView::setMonthGradientStart(ColorValue color) { setColor(m_monthGradientStart, color); }
+void MonthView::setMonthGradientEnd(ColorValue color) { setColor(m_monthGradientEnd, color); }
+void MonthView::setCaptionStart(ColorValue color) { setColor(m_captionStart, color); }
+void MonthView::setCaptionEnd(ColorValue color) { setColor(m_captionEnd, color); }
+void MonthView::setInverseBackground(ColorValue color) { setColor(m_inverseBackground, color); }
+void MonthView::setInverseText(ColorValue color) { setColor(m_inverseText, color); }
 
 PlannerItem* MonthView::createItem(const QDateTime& start, const QDateTime& end)
 {

@@ -128,6 +128,7 @@ private:
         bool showItems = false;
     };
 
+    void setColor(ColorValue& member, ColorValue color);
     void changeDateByUser(const QDate& date);
     void moveMonths(int months);
     QDate clamped(const QDate& date) const;

@@ -3,7 +3,7 @@
 #include "IntroPicture.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
+#include <QShortcut>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -48,8 +48,8 @@ IntroWindow::IntroWindow(const QList<IntroPage>& pages, QWidget* parent)
         m_pages->addWidget(sheet);
     }
 
-    auto* close = new QPushButton(QStringLiteral(u"Đóng"), this);
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    auto* closeButton = new QPushButton(QStringLiteral(u"Đóng"), this);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(m_previous, &QPushButton::clicked, this, [this] { showPage(currentPage() - 1); });
     connect(m_next, &QPushButton::clicked, this, [this] { showPage(currentPage() + 1); });
 
@@ -61,13 +61,21 @@ IntroWindow::IntroWindow(const QList<IntroPage>& pages, QWidget* parent)
     buttons->addStretch();
     buttons->addWidget(m_next);
     buttons->addSpacing(20);
-    buttons->addWidget(close);
+    buttons->addWidget(closeButton);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pages, 1);
     layout->addLayout(buttons);
-    setFocusPolicy(Qt::StrongFocus);
+    // The keys work wherever the focus is.
+    auto onKey = [this](QKeySequence key, auto go) { connect(new QShortcut(key, this), &QShortcut::activated, this, go); };
+    for (auto key : {Qt::Key_Right, Qt::Key_PageDown, Qt::Key_Space})
+        onKey(key, [this] { showPage(currentPage() + 1); });
+    for (auto key : {Qt::Key_Left, Qt::Key_PageUp})
+        onKey(key, [this] { showPage(currentPage() - 1); });
+    onKey(Qt::Key_Home, [this] { showPage(0); });
+    onKey(Qt::Key_End, [this] { showPage(pageCount() - 1); });
+    onKey(Qt::Key_Escape, [this] { close(); });
     showPage(0);
 }
 
@@ -90,19 +98,4 @@ void IntroWindow::showPage(int index)
     m_position->setText(QStringLiteral("Trang %1 / %2").arg(index + 1).arg(pageCount()));
     m_previous->setEnabled(index > 0);
     m_next->setEnabled(index + 1 < pageCount());
-}
-
-void IntroWindow::keyPressEvent(QKeyEvent* event)
-{
-    switch (event->key()) {
-    case Qt::Key_Right:
-    case Qt::Key_PageDown:
-    case Qt::Key_Space: showPage(currentPage() + 1); break;
-    case Qt::Key_Left:
-    case Qt::Key_PageUp: showPage(currentPage() - 1); break;
-    case Qt::Key_Home: showPage(0); break;
-    case Qt::Key_End: showPage(pageCount() - 1); break;
-    case Qt::Key_Escape: close(); break;
-    default: GradientPanel::keyPressEvent(event); return;
-    }
 }

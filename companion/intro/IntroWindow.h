@@ -19,9 +19,6 @@ public:
     int pageCount() const;
     void showPage(int index);
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     QStackedWidget* m_pages;
     QList<IntroPicture*> m_pictures;

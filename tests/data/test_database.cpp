@@ -94,9 +94,11 @@ TEST_F(DataModuleTest, SixtyFourHexagramsWithTheirLinesNamesAndMonths)
         EXPECT_EQ(q.value(3).toInt(), expected.Lower) << number;
         const int month = q.value(4).toInt();
         EXPECT_TRUE(month >= 1 && month <= 12) << number;
-        for (int m = 1; m <= 12; ++m)
-            if (IsMonthSovereignHexagram(std::uint8_t(m), expected.Upper, expected.Lower))
+        for (int m = 1; m <= 12; ++m) {
+            if (IsMonthSovereignHexagram(std::uint8_t(m), expected.Upper, expected.Lower)) {
                 EXPECT_EQ(month, m) << "a sovereign hexagram governs its own month: " << number;
+            }
+        }
     }
     EXPECT_EQ(number, 64);
 

@@ -154,6 +154,19 @@ TEST_F(PersonTest, RecordSurvivesARestartByteForByte)
               decomposed.toUtf8().size());
 }
 
+TEST_F(PersonTest, EndingWithARecordInEditingWritesNothing)
+{
+    dm->qryQue->open();
+    dm->qryHao->open();
+    DatasetQuery& q = *dm->qryNguoi;
+    q.open();
+    q.insert();
+    fillBirth(q);
+    q.setValue(QStringLiteral("HO_TEN"), QStringLiteral(u"Chưa lưu"));
+    restart();
+    EXPECT_EQ(people(), 0);
+}
+
 // Run by KilledProcessLosesNothingPosted in a process of its own: posts one record, says so, and
 // waits to be killed.
 TEST(DISABLED_ChildProcess, PostsAPersonThenWaits)

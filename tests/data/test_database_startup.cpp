@@ -1,7 +1,6 @@
 // Starting the data module: without a usable database file the user gets one message and the
 // program ends at the first turn of its event loop; the file is found beside the executable
-// whatever the working folder; an ordinary user whose program folder is read-only works on a
-// copy of the database of their own.
+// whatever the working folder, and an ordinary user can work on it.
 #include "test_database_support.h"
 #include "test_msgdlg_support.h"
 
@@ -9,6 +8,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <unistd.h>
@@ -84,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // Run in a process of its own by the tests below: the module with no folder given opens the
-// database of the executable's folder; it prints which file it opened.
+// database of the executable's folder, prints which file that is, and saves a person.
 TEST(DISABLED_ChildProcess, OpensTheDatabaseOfItsProgramFolder)
 {
     ASSERT_NE(QDir::currentPath(), QCoreApplication::applicationDirPath());
@@ -156,27 +157,38 @@ TEST_F(ProgramFolder, DatabaseIsFoundBesideTheExecutableFromAnotherWorkingFolder
     EXPECT_TRUE(output.contains("database " + shippedDatabase().toUtf8() + "\n")) << output.constData();
 }
 
-TEST_F(ProgramFolder, OrdinaryUserWithAReadOnlyProgramFolderWorksOnACopy)
+// The embedded engine needs no server and no rights beyond the database file and a lock folder of
+// the user's own: run as root, the test has the child drop to the unprivileged user "nobody".
+TEST_F(ProgramFolder, AnOrdinaryUserCanOpenAndWriteTheDatabase)
 {
     const bool root = geteuid() == 0;
     for (const char* relative : {"app", "app/bin"})
-        QFile::setPermissions(path(relative), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                                  | QFileDevice::ReadOther | QFileDevice::ExeOther);
-    QFile::setPermissions(program(), QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther);
-    // As root the file stays root's own, which the ordinary user the child becomes may not write.
-    QFile::setPermissions(shippedDatabase(), root ? QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther
-                                                  : QFileDevice::ReadOwner | QFileDevice::ReadOther);
-    const QByteArray before = [&] {
-        QFile f(shippedDatabase());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }();
+        QFile::setPermissions(path(relative), QFile::permissions(path(relative)) | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    QFile::setPermissions(program(), QFile::permissions(program()) | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    QFile::setPermissions(shippedDatabase(), QFile::permissions(shippedDatabase()) | QFileDevice::ReadOther | QFileDevice::WriteOther);
 
     const QByteArray output = runChild(root);
-    EXPECT_TRUE(output.contains("database ")) << output.constData();
-    EXPECT_FALSE(output.contains("database " + shippedDatabase().toUtf8() + "\n")) << output.constData();
-    QFile after(shippedDatabase());
-    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(after.readAll() == before) << "the shipped file is left as it was";
+    EXPECT_TRUE(output.contains("database " + shippedDatabase().toUtf8() + "\n")) << output.constData();
+    DatasetConnection connection;
+    connection.setDatabaseName(shippedDatabase());
+    connection.setUserName(QStringLiteral("SYSDBA"));
+    connection.connect();
+    QSqlQuery q = connection.execute(QStringLiteral("select ho_ten from nguoi"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral(u"Người dùng thường"));
+}
+
+TEST(DatabasePassword, ComesFromItsSettingWithTheEnginesUsualDefault)
+{
+    const QString file = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/database.ini");
+    QFile::remove(file);
+    EXPECT_EQ(TIchingDM::databasePassword(), QStringLiteral("plumbgrid"));
+    {
+        QSettings settings(file, QSettings::IniFormat);
+        settings.setValue(QStringLiteral("Database/Password"), QStringLiteral("an0ther"));
+    }
+    EXPECT_EQ(TIchingDM::databasePassword(), QStringLiteral("an0ther"));
+    QFile::remove(file);
 }
 
 } // namespace

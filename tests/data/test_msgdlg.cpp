@@ -9,10 +9,10 @@
 
 namespace {
 
-void press(QWidget* box, int key)
+void press(QWidget* box, int key, const QString& text = QString())
 {
     QWidget* target = box->focusWidget() ? box->focusWidget() : box;
-    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
     QApplication::sendEvent(target, &event);
 }
 
@@ -81,13 +81,17 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{3, [](TMsgDlgFrm* b) { press(b, Qt::Key_Enter); }, 6},
                       KeyCase{0, [](TMsgDlgFrm* b) { press(b, Qt::Key_Return); }, 1},
                       KeyCase{0, [](TMsgDlgFrm* b) { press(b, Qt::Key_Escape); }, 1},
-                      KeyCase{7, [](TMsgDlgFrm* b) { b->btnClose->click(); }, 1}));
+                      KeyCase{7, [](TMsgDlgFrm* b) { b->btnClose->click(); }, 1},
+                      KeyCase{4, [](TMsgDlgFrm* b) { press(b, Qt::Key_K, QStringLiteral("k")); }, 7},
+                      KeyCase{3, [](TMsgDlgFrm* b) { press(b, Qt::Key_B, QStringLiteral("B")); }, 2},
+                      KeyCase{0, [](TMsgDlgFrm* b) { press(b, Qt::Key_N, QStringLiteral("n")); }, 1}));
 
 TEST(MsgDlg, EscapeDoesNotCloseAYesNoQuestion)
 {
     bool stillOpen = false;
     MsgBoxWatcher watcher([&](TMsgDlgFrm* box) {
         press(box, Qt::Key_Escape);
+        press(box, Qt::Key_B, QStringLiteral("b")); // the letter of a hidden button does nothing
         box->close(); // the window manager's close goes the same way as Esc
         stillOpen = box->isVisible();
         box->bntNo->click();

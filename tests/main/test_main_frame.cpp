@@ -240,13 +240,16 @@ TEST_F(MainWindowTest, OptionWindowsOpenModallyOwnedByTheMainWindowAndGo)
 {
     for (QAction* command : {window->acTuychonGiaodien, window->acTuychonHethong}) {
         QWidget* seen = nullptr;
-        QTimer::singleShot(50, [&] {
+        QTimer closer; // scoped, so it never outlives `seen`
+        closer.setSingleShot(true);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
             seen = QApplication::activeModalWidget();
             if (seen) {
                 EXPECT_EQ(seen->parentWidget(), window.get());
                 seen->close();
             }
         });
+        closer.start(50);
         command->trigger();
         ASSERT_NE(seen, nullptr) << command->objectName().toStdString();
         QCoreApplication::processEvents();

@@ -343,6 +343,7 @@ TEST_F(DatasetTest, CalculatedFieldsAreFilledForEveryRow)
     q->setCalcFieldsHandler([&] { q->setValue(QStringLiteral("STT_QUE"), 0); });
     q->close();
     EXPECT_THROW(q->open(), DatasetError) << "only calculated fields may be set while calculating";
+    EXPECT_THROW(q->setValue(QStringLiteral("TUOI_QUE"), 1), DatasetError) << "and calculating has ended";
 }
 
 TEST_F(DatasetTest, FieldDescriptions)

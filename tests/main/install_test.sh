@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks that the program lands in one folder with
+# everything it opens, appears in the application menu, and works on the user's own copy of the
+# database; and that a program run from a build-like folder opens the database beside it.
+#   install_test.sh BUILD_DIR
+set -euo pipefail
+build=$1
+work=$(mktemp -d)
+pid=""
+cleanup() {
+  if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
+  chmod -R u+w "$work"
+  rm -rf "$work"
+}
+trap cleanup EXIT
+prefix=$work/prefix
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+folder=$prefix/lib/quavel-orven
+for f in QuavelOrven QUAVELIntro.exe KINHDICH.GDB VELMORIAHelp.pdf VELMORIAAbout.pdf quavel-orven.installed; do
+  [ -e "$folder/$f" ] || fail "$f is not installed in $folder"
+done
+[ -x "$folder/QUAVELIntro.exe" ] || fail "the introduction program is not executable"
+[ "$(readlink -f "$prefix/bin/quavel-orven")" = "$(readlink -f "$folder/QuavelOrven")" ] || fail "bin/quavel-orven does not start the program"
+desktop=$prefix/share/applications/quavel-orven.desktop
+grep -qx "Exec=$prefix/bin/quavel-orven" "$desktop" || fail "the desktop entry does not start the installed program"
+grep -qx "Icon=quavel-orven" "$desktop" || fail "the desktop entry names no icon"
+grep -q "^Categories=.*Education" "$desktop" || fail "the desktop entry has no menu category"
+[ -s "$prefix/share/icons/hicolor/scalable/apps/quavel-orven.svg" ] || fail "the icon is not installed"
+[ ! -w "$folder/KINHDICH.GDB" ] || [ "$(id -u)" = 0 ] || fail "the shipped database is writable"
+
+# Runs a program for a few seconds with its own home; `opened` is the database file it holds open.
+open_database() {
+  local program=$1 home=$2
+  mkdir -p "$home"
+  env -i PATH="$PATH" HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
+      XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home" QT_QPA_PLATFORM=offscreen "$program" >/dev/null 2>&1 &
+  pid=$!
+  opened=""
+  for _ in $(seq 1 50); do
+    sleep 0.2
+    opened=$(ls -l "/proc/$pid/fd" 2>/dev/null | grep -o '/[^ ]*KINHDICH.GDB' | head -n1 || true)
+    [ -n "$opened" ] && break
+  done
+  # Asked to stop, as at the end of a desktop session, it ends by itself (once it is up: while
+  # it opens the database, the engine holds the signal for itself).
+  sleep 1
+  kill -TERM "$pid" 2>/dev/null || true
+  for _ in $(seq 1 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    kill -KILL "$pid"
+    fail "$program did not end on SIGTERM"
+  fi
+  wait "$pid" 2>/dev/null || true
+  pid=""
+}
+
+# Installed: the folder is read-only, the program opens the user's copy, made on first start.
+chmod -R a-w "$folder"
+shipped_sum=$(sha256sum < "$folder/KINHDICH.GDB")
+open_database "$prefix/bin/quavel-orven" "$work/user"
+[ "$opened" = "$work/user/data/QUAVEL/ORVEN/KINHDICH.GDB" ] || fail "the installed program opened '$opened'"
+[ "$(sha256sum < "$folder/KINHDICH.GDB")" = "$shipped_sum" ] || fail "the shipped database changed"
+
+# A build-like folder (no marker): the program opens the file beside it and copies nothing.
+mkdir -p "$work/build-like"
+cp "$build/bin/QuavelOrven" "$build/bin/KINHDICH.GDB" "$work/build-like/"
+open_database "$work/build-like/QuavelOrven" "$work/builder"
+[ "$opened" = "$work/build-like/KINHDICH.GDB" ] || fail "the build-like program opened '$opened'"
+[ ! -e "$work/builder/data/QUAVEL/ORVEN/KINHDICH.GDB" ] || fail "the build-like program made a copy"
+echo "install test passed"

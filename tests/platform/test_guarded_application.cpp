@@ -1,0 +1,39 @@
+// The catching point: a failing command shows its message and the program goes on.
+#include "GuardedApplication.h"
+
+#include <QMessageBox>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+TEST(GuardedApplication, ShowsWhatACommandThrowsAndGoesOn)
+{
+    const struct
+    {
+        std::function<bool()> command;
+        bool result;
+        QString message; // empty: no box
+    } cases[] = {
+        {[]() -> bool { throw std::invalid_argument("Ngày không hợp lệ"); }, false, QStringLiteral(u"Ngày không hợp lệ")},
+        {[]() -> bool { throw 42; }, false, QStringLiteral("An unknown error occurred.")},
+        {[] { return true; }, true, QString()},
+    };
+    for (const auto& c : cases) {
+        QString shown;
+        QTimer watcher; // lives as long as `shown`, also when no box comes
+        watcher.setSingleShot(true);
+        QObject::connect(&watcher, &QTimer::timeout, [&shown] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                box->close();
+            }
+        });
+        watcher.start(50);
+        EXPECT_EQ(GuardedApplication::guarded(c.command), c.result);
+        EXPECT_EQ(shown.toStdString(), c.message.toStdString());
+    }
+}
+
+} // namespace
