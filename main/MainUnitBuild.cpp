@@ -437,6 +437,7 @@ void TfrmMain::buildBattuPage()
     edtBattuYear = yearEditor(time, "edtBattuYear");
     edtBattuSex = named(new QComboBox(time), "edtBattuSex");
     edtBattuSex->setEditable(true); // the sex can also be typed
+    edtBattuSex->setInsertPolicy(QComboBox::NoInsert); // ...but stays one of the two choices
     edtBattuSex->addItems({QStringLiteral(u"Nữ"), QStringLiteral("Nam")});
     time->addItem(QStringLiteral(u"Giờ"), edtBattuHour);
     time->addItem(QStringLiteral(u"Ngày"), edtBattuDay);

@@ -305,7 +305,10 @@ PlannerItem* MonthView::itemAt(const QPoint& point) const
     const int index = cellIndexAt(layout, point);
     if (index < 0)
         return nullptr;
-    const QList<PlannerItem*> items = itemsOn(firstShownDate().addDays(index));
+    const QDate day = firstShownDate().addDays(index);
+    if (day < m_minimum || day > m_maximum)
+        return nullptr; // items beyond the limits are not drawn
+    const QList<PlannerItem*> items = itemsOn(day);
     const QRect cell = cellRect(layout, index);
     for (int i = 0; i < items.size(); ++i)
         if (itemRectInCell(layout, cell, i, int(items.size())).contains(point))

@@ -13,7 +13,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -125,6 +127,18 @@ TEST_F(MainWindowTest, ExitAsksAndClosesOnlyOnYes)
     answerNextMessageBox("btnYes");
     window->ElMenuItem16->trigger();
     EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(MainWindowTest, TypingASexKeepsTheTwoChoices)
+{
+    // The sex can be typed, but a typed text never becomes a third choice.
+    QComboBox* sex = window->edtBattuSex;
+    ASSERT_NE(sex->lineEdit(), nullptr);
+    sex->lineEdit()->setText(QStringLiteral("abc"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(sex->lineEdit(), &enter);
+    EXPECT_EQ(sex->count(), 2);
+    EXPECT_LE(sex->currentIndex(), 1);
 }
 
 TEST_F(MainWindowTest, HidingAndRestoringKeepsThePageAndInputs)

@@ -140,6 +140,16 @@ TEST_F(MonthViewTest, KeepsWithinItsLimits)
     QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
     QApplication::sendEvent(&view, &down);
     EXPECT_EQ(log.entries, QStringList({"day 1900-01-08"}));
+
+    // An item on a shown day beyond the limit is not drawn, so a click there finds nothing.
+    view.setDate(QDate(2100, 12, 31));
+    const QDate beyond(2101, 1, 2);
+    PlannerItem* item = view.createItem(QDateTime(beyond, QTime()), QDateTime(beyond, QTime()));
+    log.entries.clear();
+    click(&view, view.dayRect(beyond).center());
+    EXPECT_TRUE(log.entries.isEmpty());
+    EXPECT_FALSE(item->isSelected());
+    EXPECT_EQ(view.date(), QDate(2100, 12, 31));
 }
 
 TEST_F(MonthViewTest, ClickOnADayChoosesIt)
