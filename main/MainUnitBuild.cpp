@@ -13,6 +13,7 @@
 #include "MakerAddress.h"
 #include "MonthView.h"
 
+#include <array>
 #include <QAction>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -307,27 +308,24 @@ void TfrmMain::buildCalendarPage()
     pmvCalendar->setPopupMenu(ppCalendar);
     group->addWidget(pmvCalendar, 1);
 
-    LayoutGroup* lunarRow = group->addGroup(QString(), Qt::Horizontal);
-    lblLunar = underlinedCaption(QStringLiteral(u"Âm lịch: "), lunarRow, "lblLunar");
-    lunarRow->addWidget(lblLunar);
-    lblALDay = valueLabel(lunarRow, "lblALDay", 90);
-    lblALMonth = valueLabel(lunarRow, "lblALMonth", 120);
-    lblALYear = valueLabel(lunarRow, "lblALYear", 90);
-    lunarRow->addItem(QStringLiteral(u"Ngày"), lblALDay);
-    lunarRow->addItem(QStringLiteral(u"Tháng"), lblALMonth);
-    lunarRow->addItem(QStringLiteral(u"Năm"), lblALYear);
-    lunarRow->addStretch();
-
-    LayoutGroup* canChiRow = group->addGroup(QString(), Qt::Horizontal);
-    lblCanChi = underlinedCaption(QStringLiteral("Can-Chi:"), canChiRow, "lblCanChi");
-    canChiRow->addWidget(lblCanChi);
-    lblCCDay = valueLabel(canChiRow, "lblCCDay", 90);
-    lblCCMonth = valueLabel(canChiRow, "lblCCMonth", 120);
-    lblCCYear = valueLabel(canChiRow, "lblCCYear", 90);
-    canChiRow->addItem(QStringLiteral(u"Ngày"), lblCCDay);
-    canChiRow->addItem(QStringLiteral(u"Tháng"), lblCCMonth);
-    canChiRow->addItem(QStringLiteral(u"Năm"), lblCCYear);
-    canChiRow->addStretch();
+    // The lunar-date row and the can-chi row: a caption, then day, month and year values.
+    auto dateRow = [&](const QString& caption, const char* captionName, QLabel*& captionLabel,
+                       std::array<std::pair<QLabel**, const char*>, 3> values) {
+        LayoutGroup* row = group->addGroup(QString(), Qt::Horizontal);
+        captionLabel = underlinedCaption(caption, row, captionName);
+        row->addWidget(captionLabel);
+        const QString names[] = {QStringLiteral(u"Ngày"), QStringLiteral(u"Tháng"), QStringLiteral(u"Năm")};
+        const int widths[] = {90, 120, 90};
+        for (int i = 0; i < 3; ++i) {
+            *values[i].first = valueLabel(row, values[i].second, widths[i]);
+            row->addItem(names[i], *values[i].first);
+        }
+        row->addStretch();
+    };
+    dateRow(QStringLiteral(u"Âm lịch: "), "lblLunar", lblLunar,
+            {{{&lblALDay, "lblALDay"}, {&lblALMonth, "lblALMonth"}, {&lblALYear, "lblALYear"}}});
+    dateRow(QStringLiteral("Can-Chi:"), "lblCanChi", lblCanChi,
+            {{{&lblCCDay, "lblCCDay"}, {&lblCCMonth, "lblCCMonth"}, {&lblCCYear, "lblCCYear"}}});
 
     LayoutGroup* hourRow = group->addGroup(QString(), Qt::Horizontal);
     lblBeginHour = valueLabel(hourRow, "lblBeginHour", 90);

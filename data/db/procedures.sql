@@ -309,15 +309,13 @@ RETURNS (
     NGUYENDUONG_QUE INTEGER)
 AS
 BEGIN
+    /* The nine-year procedure with its last three groups empty: a group without trigrams has no row. */
     FOR SELECT STT_QUE, TEN_QUE, NGUYEN_QUE, DICH_QUE, NOIDUNG_QUE, THUONG_QUAI_QUE,
                HA_QUAI_QUE, HINH_QUE, KIEU_HINH, TUOI_QUE, NGUYENDUONG_QUE
-          FROM (SELECT 1 AS NHOM, n.* FROM que_luu_nien_nam(:thuong_1, :ha_1, :nd_1, :tuoi_1) n
-                UNION ALL SELECT 2, n.* FROM que_luu_nien_nam(:thuong_2, :ha_2, :nd_2, :tuoi_2) n
-                UNION ALL SELECT 3, n.* FROM que_luu_nien_nam(:thuong_3, :ha_3, :nd_3, :tuoi_3) n
-                UNION ALL SELECT 4, n.* FROM que_luu_nien_nam(:thuong_4, :ha_4, :nd_4, :tuoi_4) n
-                UNION ALL SELECT 5, n.* FROM que_luu_nien_nam(:thuong_5, :ha_5, :nd_5, :tuoi_5) n
-                UNION ALL SELECT 6, n.* FROM que_luu_nien_nam(:thuong_6, :ha_6, :nd_6, :tuoi_6) n)
-         ORDER BY NHOM
+          FROM tinh_luu_nien_9(:thuong_1, :ha_1, :nd_1, :tuoi_1, :thuong_2, :ha_2, :nd_2, :tuoi_2,
+                               :thuong_3, :ha_3, :nd_3, :tuoi_3, :thuong_4, :ha_4, :nd_4, :tuoi_4,
+                               :thuong_5, :ha_5, :nd_5, :tuoi_5, :thuong_6, :ha_6, :nd_6, :tuoi_6,
+                               NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL)
           INTO :STT_QUE, :TEN_QUE, :NGUYEN_QUE, :DICH_QUE, :NOIDUNG_QUE, :THUONG_QUAI_QUE,
                :HA_QUAI_QUE, :HINH_QUE, :KIEU_HINH, :TUOI_QUE, :NGUYENDUONG_QUE
     DO
