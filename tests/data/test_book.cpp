@@ -162,10 +162,50 @@ TEST_F(BookTest, TranslationsCloseWithTheirImageAndOpenWithTheText)
         // The translation itself comes first: no heading such as "Hào Sáu Năm: ".
         EXPECT_FALSE(text.startsWith(QStringLiteral("Hào ")) || text.startsWith(image)) << row.where() << " " << column;
     };
-    for (const Row& row : hexagrams)
+    for (const Row& row : hexagrams) {
         check(row, "DICH_QUE", QStringLiteral("Đại tượng: "));
+        // Every translation opens as its judgement does: the short name and a colon.
+        const QString name = row.text("NGUYEN_QUE").section(u':', 0, 0);
+        EXPECT_TRUE(row.text("DICH_QUE").startsWith(name + QStringLiteral(": "))) << row.where() << " DICH_QUE does not open with " << name.toStdString();
+    }
     for (const Row& row : lines)
         check(row, "DICH_HAO", QStringLiteral("Tiểu tượng: "));
+}
+
+TEST_F(BookTest, OneHouseSpellingThroughout)
+{
+    // A form the book does not use, and the one it uses in its place.
+    const struct
+    {
+        const char16_t* avoided;
+        const char* house;
+    } forms[] = {
+        {u"\\b(Sáu|Chín) (Đầu|Hai|Ba|Tư|Năm|Trên)\\b", "Sơ Lục, Cửu Nhị, Lục Tứ, Lục Ngũ, Thượng Cửu"},
+        {u"\\bLi\\b", "Ly"},
+        {u"\\bhỉ\\b", "hỷ"},
+        {u"\\bhỹ\\b", "hĩ"},
+        {u"\\bChu Hi\\b", "Chu Hy"},
+        {u"\\b(?i:quái|quẻ) (trên|dưới|trong|ngoài)\\b|\\b(?i:nội|ngoại|thượng|hạ) quái\\b", "quái thượng, quái hạ"},
+        {u"\\b(?i:cán bộ|sếp)\\b", "words of the classic's own age"},
+    };
+    // The name of hexagram 30 stays as the engine's table spells it.
+    const char* hexagramTexts[] = {"NGUYEN_QUE", "DICH_QUE", "NOIDUNG_QUE"};
+    const char* lineTexts[] = {"NGUYEN_HAO", "DICH_HAO", "NOIDUNG_HAO", "HALAC_GIAI"};
+    for (const auto& form : forms) {
+        const QRegularExpression avoided(QString::fromUtf16(form.avoided), QRegularExpression::UseUnicodePropertiesOption);
+        ASSERT_TRUE(avoided.isValid()) << form.house;
+        const auto check = [&](const Row& row, const char* column) {
+            const QRegularExpressionMatch found = avoided.match(row.text(column));
+            EXPECT_FALSE(found.hasMatch()) << row.where() << " " << column << " writes \"" << found.captured().toStdString()
+                                           << "\" for " << form.house;
+        };
+        for (const Row& row : hexagrams)
+            for (const char* column : hexagramTexts)
+                check(row, column);
+        for (const Row& row : lines)
+            for (const char* column : lineTexts)
+                check(row, column);
+    }
 }
 
 TEST_F(BookTest, TrigramsAndYinYangFollowTheEngineTables)
@@ -198,6 +238,23 @@ TEST_F(BookTest, LineNamesSayPlaceAndNature)
         EXPECT_EQ(row.text("TEN_HAO"), name) << row.where();
         EXPECT_TRUE(row.text("NGUYEN_HAO").startsWith(name + QStringLiteral(": "))) << row.where() << " NGUYEN_HAO";
     }
+}
+
+TEST_F(BookTest, ALineWithoutACorrespondentIsNotSaidToCorrespond)
+{
+    // Lines 1-4, 2-5 and 3-6 correspond only when one is yin and the other yang; "Hào ứng với X"
+    // says they do, so it stands only where they do.
+    static const QRegularExpression claim(QStringLiteral(u"(?<!\\w)[Hh]ào ứng với "), QRegularExpression::UseUnicodePropertiesOption);
+    int unanswered = 0;
+    for (const Row& row : lines) {
+        const int other = row.line <= 3 ? row.line + 3 : row.line - 3;
+        if (row.number("AM_DUONG_HAO") != lineOf(row.hexagram, other).number("AM_DUONG_HAO"))
+            continue;
+        ++unanswered;
+        EXPECT_FALSE(row.text("NOIDUNG_HAO").contains(claim)) << row.where();
+    }
+    // At each of the three pairs of places half the 64 hexagrams repeat the line: 3 x 32 x 2 lines.
+    EXPECT_EQ(unanswered, 192);
 }
 
 TEST_F(BookTest, EveryPictureDecodesAndSeveralKindsAreUsed)
@@ -234,21 +291,55 @@ TEST_F(BookTest, TextsAreValidUtf8WithinTheirColumns)
             check(row, column);
 }
 
-TEST_F(BookTest, MonthsFollowTheSovereignAndCardinalHexagrams)
+TEST_F(BookTest, EachHexagramGovernsItsMonthOfTheQuaiKhiTable)
 {
-    const int sovereign[12] = {11, 34, 43, 1, 44, 33, 12, 20, 23, 2, 24, 19};
-    const std::pair<int, int> cardinal[] = {{29, 11}, {51, 2}, {30, 5}, {58, 8}};
-    std::map<int, int> perMonth;
-    for (const Row& row : hexagrams)
-        ++perMonth[row.number("NGUYET_LENH")];
-    for (int month = 1; month <= 12; ++month) {
-        EXPECT_EQ(hexagrams.at(std::size_t(sovereign[month - 1] - 1)).number("NGUYET_LENH"), month)
-            << "sovereign hexagram " << sovereign[month - 1];
-        // Five hexagrams a month, six in the middle month of each season, which a cardinal one joins.
-        EXPECT_EQ(perMonth[month], month % 3 == 2 ? 6 : 5) << "month " << month;
+    // Each month from its opening term: hầu, đại phu, khanh, công, then the sovereign hexagram;
+    // Khảm, Chấn, Ly and Đoài join the middle month of their season.
+    const std::map<int, std::vector<int>> months = {
+        {11, {64, 39, 27, 61, 24, 29}}, // Vị Tế, Kiển, Di, Trung Phu, Phục; Khảm
+        {12, {3, 15, 38, 46, 19}},      // Truân, Khiêm, Khuê, Thăng, Lâm
+        {1, {62, 4, 42, 53, 11}},       // Tiểu Quá, Mông, Ích, Tiệm, Thái
+        {2, {5, 17, 35, 40, 34, 51}},   // Nhu, Tùy, Tấn, Giải, Đại Tráng; Chấn
+        {3, {16, 6, 18, 49, 43}},       // Dự, Tụng, Cổ, Cách, Quải
+        {4, {56, 7, 8, 9, 1}},          // Lữ, Sư, Tỷ, Tiểu Súc, Càn
+        {5, {14, 37, 48, 31, 44, 30}},  // Đại Hữu, Gia Nhân, Tỉnh, Hàm, Cấu; Ly
+        {6, {50, 55, 59, 10, 33}},      // Đỉnh, Phong, Hoán, Lý, Độn
+        {7, {32, 60, 13, 41, 12}},      // Hằng, Tiết, Đồng Nhân, Tổn, Bĩ
+        {8, {57, 45, 26, 22, 20, 58}},  // Tốn, Tụy, Đại Súc, Bí, Quan; Đoài
+        {9, {54, 25, 36, 47, 23}},      // Qui Muội, Vô Vọng, Minh Di, Khốn, Bác
+        {10, {52, 63, 21, 28, 2}},      // Cấn, Ký Tế, Phệ Hạp, Đại Quá, Khôn
+    };
+    std::set<int> seen;
+    for (const auto& [month, members] : months)
+        for (const int hexagram : members) {
+            EXPECT_TRUE(seen.insert(hexagram).second) << "hexagram " << hexagram << " listed twice";
+            EXPECT_EQ(hexagrams.at(std::size_t(hexagram - 1)).number("NGUYET_LENH"), month) << "hexagram " << hexagram;
+        }
+    EXPECT_EQ(seen.size(), 64u);
+}
+
+TEST_F(BookTest, EveryCommentaryNamesTheMonthItsHexagramGoverns)
+{
+    // The book names a hexagram's own month "tháng … âm lịch"; other months it names go without.
+    static const QRegularExpression ownMonth(
+        QStringLiteral(u"tháng (mười một|mười hai|giêng|hai|ba|tư|năm|sáu|bảy|tám|chín|mười|chạp) âm lịch"));
+    const std::map<QString, int> number = {
+        {QStringLiteral(u"giêng"), 1}, {QStringLiteral(u"hai"), 2},       {QStringLiteral(u"ba"), 3},
+        {QStringLiteral(u"tư"), 4},    {QStringLiteral(u"năm"), 5},       {QStringLiteral(u"sáu"), 6},
+        {QStringLiteral(u"bảy"), 7},   {QStringLiteral(u"tám"), 8},       {QStringLiteral(u"chín"), 9},
+        {QStringLiteral(u"mười"), 10}, {QStringLiteral(u"mười một"), 11}, {QStringLiteral(u"mười hai"), 12},
+        {QStringLiteral(u"chạp"), 12}};
+    for (const Row& row : hexagrams) {
+        bool names = false;
+        for (const QRegularExpressionMatch& m : ownMonth.globalMatch(row.text("NOIDUNG_QUE"))) {
+            names = true;
+            EXPECT_EQ(number.at(m.captured(1)), row.number("NGUYET_LENH")) << row.where() << " says " << m.captured(0).toStdString();
+        }
+        EXPECT_TRUE(names) << row.where() << " does not name its month";
     }
-    for (const auto& [hexagram, month] : cardinal)
-        EXPECT_EQ(hexagrams.at(std::size_t(hexagram - 1)).number("NGUYET_LENH"), month) << "hexagram " << hexagram;
+    for (const Row& row : lines)
+        for (const char* column : {"DICH_HAO", "NOIDUNG_HAO", "HALAC_GIAI"})
+            EXPECT_FALSE(row.text(column).contains(ownMonth)) << row.where() << " " << column << " names a month of its hexagram";
 }
 
 TEST_F(BookTest, NoTextIsRepeatedAcrossHexagramsOrLines)

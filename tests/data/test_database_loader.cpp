@@ -16,7 +16,7 @@ QString loader()
 // A complete, valid file for hexagram 63 (Khảm over Ly: lines yang, yin, yang, yin, yang, yin).
 QString validFile()
 {
-    return QStringLiteral(u"@STT_QUE 63\n@TEN_QUE THỦY HỎA KÝ TẾ\n@NGUYET_LENH 9\n@NGUYEN_QUE\nKý tế: Hanh tiểu.\n"
+    return QStringLiteral(u"@STT_QUE 63\n@TEN_QUE THỦY HỎA KÝ TẾ\n@NGUYET_LENH 10\n@NGUYEN_QUE\nKý tế: Hanh tiểu.\n"
                           u"@DICH_QUE\nĐã xong.\n\nĐại tượng: Nước trên lửa.\n@NOIDUNG_QUE\nBàn.\n"
                           u"@HAO 1\n@TEN_HAO Sơ Cửu\n@NGUYEN_HAO\n@DICH_HAO\n@NOIDUNG_HAO\n@HALAC_GIAI\n"
                           u"@HAO 2\n@TEN_HAO Lục Nhị\n"
@@ -65,7 +65,7 @@ TEST(BookLoader, FaultyFilesAreRefusedWithFileAndLine)
     } cases[] = {
         {"que-63.txt", QString(good).replace(QStringLiteral(u"KÝ TẾ"), QStringLiteral(u"KÍ TẾ")).toUtf8(), "que-63.txt:2:"},
         {"que-63.txt", QString(good).replace(QStringLiteral("@STT_QUE 63"), QStringLiteral("@STT_QUE 64")).toUtf8(), "que-63.txt:1:"},
-        {"que-63.txt", QString(good).replace(QStringLiteral("@NGUYET_LENH 9"), QStringLiteral("@NGUYET_LENH 10")).toUtf8(), "que-63.txt:3:"},
+        {"que-63.txt", QString(good).replace(QStringLiteral("@NGUYET_LENH 10"), QStringLiteral("@NGUYET_LENH 11")).toUtf8(), "que-63.txt:3:"},
         {"que-63.txt", QString(good).replace(QStringLiteral(u"Lục Nhị"), QStringLiteral(u"Cửu Nhị")).toUtf8(), "que-63.txt:19:"},
         {"que-63.txt", QString(good).replace(QStringLiteral(u"Hanh tiểu."), QString(256, u'a')).toUtf8(), "que-63.txt:4:"},
         {"que-63.txt", QString(good).replace(QStringLiteral("@HAO 5\n"), QStringLiteral("@HAO 6\n")).toUtf8(), "que-63.txt:24:"},

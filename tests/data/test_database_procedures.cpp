@@ -78,7 +78,7 @@ TEST_F(ProcedureTest, ChartHexagramWithNullTextsStillYieldsItsRow)
         ASSERT_EQ(q->recordCount(), 1) << qPrintable(procedure);
         EXPECT_EQ(q->asInteger(QStringLiteral("STT_QUE")), 64);
         EXPECT_EQ(q->asString(QStringLiteral("TEN_QUE")), QStringLiteral(u"HỎA THỦY VỊ TẾ"));
-        EXPECT_EQ(q->asInteger(QStringLiteral("NGUYET_LENH")), 10);
+        EXPECT_EQ(q->asInteger(QStringLiteral("NGUYET_LENH")), 11);
         EXPECT_FALSE(q->asBytes(QStringLiteral("HINH_QUE")).isEmpty());
         EXPECT_EQ(q->asString(QStringLiteral("TIEN_HAU")), title);
         for (const char* echo : {"HO_TEN", "NGUYEN_DUONG", "HOA_CONG", "TNK_QUE", "DNK_QUE", "TIETKHI", "BIEUTUONG",

@@ -13,13 +13,14 @@
 
 namespace {
 
-// The lunar month each hexagram governs (quái khí: the twelve sovereign hexagrams their own month,
-// the cardinal hexagrams Khảm, Chấn, Ly and Đoài the middle month of their season), by number.
+// The lunar month each hexagram governs (quái khí: each month opens with its hầu hexagram, then
+// đại phu, khanh, công and the sovereign hexagram of the month; the cardinal hexagrams Khảm, Chấn,
+// Ly and Đoài join the middle month of their season), by number.
 constexpr std::array<int, 64> GoverningMonth{
-    4, 10, 11, 12, 1, 2, 3, 3, 4, 6, 1, 7, 6, 4, 11, 2,      // 1-16
-    1, 2, 12, 8, 9, 8, 9, 11, 8, 7, 10, 10, 11, 5, 5, 6,     // 17-32
-    6, 2, 1, 8, 4, 11, 10, 2, 7, 12, 3, 5, 7, 12, 9, 4,      // 33-48
-    3, 5, 2, 9, 1, 8, 5, 3, 7, 8, 5, 6, 11, 12, 9, 10,       // 49-64
+    4, 10, 12, 1, 2, 3, 4, 4, 4, 6, 1, 7, 7, 5, 12, 3,       // 1-16
+    2, 3, 12, 8, 10, 8, 9, 11, 9, 8, 11, 10, 11, 5, 5, 7,    // 17-32
+    6, 2, 2, 9, 5, 12, 11, 2, 7, 1, 3, 5, 8, 12, 9, 5,       // 33-48
+    3, 6, 2, 10, 1, 9, 6, 4, 8, 8, 6, 7, 11, 1, 10, 11,      // 49-64
 };
 
 constexpr int NameLength = 255;
