@@ -1,10 +1,19 @@
 // Timing of the lunar conversion over every day the month calendar can show (1 Jan 1900 to
-// 28 Jan 2101), of filling one 42-day month view, and of the day-by-day count for comparison.
+// 28 Jan 2101), of filling one 42-day month view, of the day-by-day count for comparison, and of
+// the calendar page of the real main window taking a month it has not shown before.
 
+#include "DMInterface.h"
+#include "GlobalInterface.h"
 #include "GlobalUnit.h"
 #include "LunarDayWalk.h"
+#include "MainUnit.h"
+#include "MonthView.h"
 
+#include <QApplication>
 #include <QDate>
+#include <QSignalBlocker>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -92,6 +101,44 @@ void BM_DayWalkEveryDay(benchmark::State &state)
 }
 BENCHMARK(BM_DayWalkEveryDay)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The calendar page shown on a month never shown before: its 42 day items made and the labels of
+// the chosen day filled (what a click on the next-month button costs).
+void BM_CalendarPageNewMonth(benchmark::State &state)
+{
+    SetInterfaceRegKey(QStringLiteral("SoftWare\\QUAVEL\\ORVEN\\Interface"));
+    TInterfaceDM interfaceModule;
+    TfrmMain window;
+    MonthView *view = window.pmvCalendar;
+    int month = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            // Moved without its events, so the fill timed below is the one that does the work.
+            const QSignalBlocker quiet(view);
+            view->setDate(QDate(2030, 1, 15).addMonths(++month));
+        }
+        state.ResumeTiming();
+        window.FillCalendarItems();
+        window.ShowCalendarInfo();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_CalendarPageNewMonth)->Unit(benchmark::kMillisecond)->Iterations(120);
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    // Windows offscreen, and settings in a folder of their own, never the user's.
+    QTemporaryDir home;
+    for (const char *var : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        qputenv(var, QFile::encodeName(home.filePath(QString::fromLatin1(var))));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -19,6 +19,8 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHeaderView>
+#include <QTableView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +30,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyleOptionToolButton>
 #include <QStandardItemModel>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -47,10 +50,6 @@ struct TfrmCustomizeInterface::Preset
 
 namespace {
 using ESC = EditStyleController;
-constexpr ColorValue rgb(quint32 bbggrr)
-{
-    return ColorValue(bbggrr);
-}
 
 // A picture for a preset button: the style's top-panel gradient with one trigram on it.
 QPixmap presetPicture(ColorValue top, ColorValue bottom, ColorValue border, const QPixmap& trigram)
@@ -189,6 +188,7 @@ TfrmCustomizeInterface::TfrmCustomizeInterface(QWidget* owner)
 
     buildWindow();
     FormCreate();
+    CentreOnScreen(this);
 }
 
 void TfrmCustomizeInterface::buildWindow()
@@ -257,11 +257,13 @@ void TfrmCustomizeInterface::buildWindow()
     dxLayoutControl->setObjectName(QStringLiteral("dxLayoutControl"));
     outer->addWidget(dxLayoutControl, 1);
     LayoutGroup* root = dxLayoutControl->root();
+    // Two columns, so that everything fits at the smallest size: the samples at the left, the
+    // settings with OK and cancel under them at the right.
     LayoutGroup* body = root->addGroup(QString(), Qt::Horizontal, 1);
     LayoutGroup* left = body->addGroup(QString(), Qt::Vertical, 1);
-    LayoutGroup* samples = left->addGroup(QString(), Qt::Horizontal);
+    LayoutGroup* right = body->addGroup(QString(), Qt::Vertical);
 
-    LayoutGroup* show = samples->addGroup(QStringLiteral(u"Hiển thị"), Qt::Vertical, 3);
+    LayoutGroup* show = left->addGroup(QStringLiteral(u"Hiển thị"), Qt::Vertical);
     edName = new QLineEdit(QStringLiteral(u"Nguyễn Văn An"));
     edName->setObjectName(QStringLiteral("edName"));
     dxDateEdit1 = new DateEdit;
@@ -285,10 +287,10 @@ void TfrmCustomizeInterface::buildWindow()
         ActiveStyleController->bind(editor);
     }
 
-    LayoutGroup* menu = samples->addGroup(QStringLiteral(u"Menu tương tác"), Qt::Vertical, 2);
+    LayoutGroup* menu = left->addGroup(QStringLiteral(u"Menu tương tác"), Qt::Horizontal);
     ieMenuStyle = pickList("ieMenuStyle", {QStringLiteral(u"Bình thường"), QStringLiteral(u"Sâu hơn"), QStringLiteral(u"Phẳng hơn")},
                            nullptr);
-    menu->addItem(QStringLiteral(u"Phong cách"), ieMenuStyle)->setShowBorder(false);
+    menu->addItem(QStringLiteral(u"Phong cách"), ieMenuStyle, 1)->setShowBorder(false);
     ActiveStyleController->bind(ieMenuStyle);
     btnTestMenu = new QToolButton;
     btnTestMenu->setObjectName(QStringLiteral("btnTestMenu"));
@@ -296,9 +298,11 @@ void TfrmCustomizeInterface::buildWindow()
     btnTestMenu->setPopupMode(QToolButton::MenuButtonPopup);
     btnTestMenu->setMenu(barppSample);
     btnTestMenu->setMinimumWidth(70);
+    btnTestMenu->setMinimumHeight(btnTestMenu->minimumSizeHint().height());
+    // The arrow opens the sample menu where the mouse is, as the button does, not under the button.
+    btnTestMenu->installEventFilter(this);
     connect(btnTestMenu, &QToolButton::clicked, this, &TfrmCustomizeInterface::btnTestMenuClick);
-    menu->addWidget(btnTestMenu, 0, Qt::AlignRight);
-    menu->addStretch();
+    menu->addWidget(btnTestMenu);
 
     LayoutGroup* gridGroup = left->addGroup(QStringLiteral(u"Lưới dữ liệu"), Qt::Vertical, 1);
     dxgSample = new DataGrid;
@@ -306,13 +310,19 @@ void TfrmCustomizeInterface::buildWindow()
     auto* columns = new QStandardItemModel(0, 3, dxgSample);
     columns->setHorizontalHeaderLabels({QStringLiteral(u"Cột thứ nhất"), QStringLiteral(u"Cột thứ hai"), QStringLiteral(u"Cột thứ ba")});
     dxgSample->setSourceModel(columns);
+    // The three columns share the width, so each shows its whole title at every window size.
+    dxgSample->view()->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    dxgSample->setMinimumSize(200, 60);
+    // The group panel's hint wraps rather than losing its end in a narrow window.
+    if (auto* hint = dxgSample->findChild<QLabel*>(QStringLiteral("groupPanel")))
+        hint->setWordWrap(true);
     gridGroup->addItem(QString(), dxgSample, 1);
 
-    LayoutGroup* settings = body->addGroup(QStringLiteral(u"Thông số giao diện"), Qt::Vertical);
+    LayoutGroup* settings = right->addGroup(QStringLiteral(u"Thông số giao diện"), Qt::Vertical, 1);
     settings->addWidget(buildCustomizePanel());
     settings->addStretch();
 
-    LayoutGroup* bottom = root->addGroup(QString(), Qt::Horizontal);
+    LayoutGroup* bottom = right->addGroup(QString(), Qt::Horizontal);
     bottom->addStretch();
     btnOK = new QPushButton(QStringLiteral(u"Đồ&ng ý"));
     btnOK->setObjectName(QStringLiteral("btnOK"));
@@ -331,17 +341,16 @@ QWidget* TfrmCustomizeInterface::buildCustomizePanel()
 {
     pnCustomize = new QWidget;
     pnCustomize->setObjectName(QStringLiteral("pnCustomize"));
-    pnCustomize->setFixedWidth(180);
     auto* grid = new QGridLayout(pnCustomize);
     grid->setContentsMargins(2, 0, 2, 0);
-    grid->setVerticalSpacing(4);
+    grid->setVerticalSpacing(1);
     int row = 0;
     auto section = [&](const QString& title) {
         auto* label = new QLabel(title, pnCustomize);
         QFont bold = label->font();
         bold.setBold(true);
         label->setFont(bold);
-        label->setStyleSheet(QStringLiteral("border-bottom: 1px solid palette(mid); padding-top: 3px;"));
+        label->setStyleSheet(QStringLiteral("border-bottom: 1px solid palette(mid);"));
         grid->addWidget(label, row++, 0, 1, 2);
     };
     auto labelled = [&](const QString& text, QWidget* editor) {
@@ -416,6 +425,8 @@ void TfrmCustomizeInterface::FormCreate()
     if (InterfaceDM)
         ActiveStyleController->assign(*InterfaceDM->StyleController);
     ShowControllerValues();
+    // The sample menu shows the style the list shows from the start.
+    ieMenuStyleChange();
     if (FStyleIndex >= 0 && FStyleIndex <= 6) {
         dxLayoutControl->setLookAndFeel(dxLayoutLookAndFeelListGobal[FStyleIndex]);
         SetSampleColors(Presets[FStyleIndex]);
@@ -516,6 +527,19 @@ bool TfrmCustomizeInterface::eventFilter(QObject* watched, QEvent* event)
         edBorderColorDblClick();
         return true;
     }
+    if (watched == btnTestMenu && event->type() == QEvent::MouseButtonPress) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        QStyleOptionToolButton option;
+        option.initFrom(btnTestMenu);
+        option.subControls = QStyle::SC_ToolButton | QStyle::SC_ToolButtonMenu;
+        option.features = QStyleOptionToolButton::MenuButtonPopup | QStyleOptionToolButton::HasMenu;
+        const QRect arrow = btnTestMenu->style()->subControlRect(QStyle::CC_ToolButton, &option,
+                                                                 QStyle::SC_ToolButtonMenu, btnTestMenu);
+        if (press->button() == Qt::LeftButton && arrow.contains(press->position().toPoint())) {
+            btnTestMenuArrowClick();
+            return true;
+        }
+    }
     return QDialog::eventFilter(watched, event);
 }
 
@@ -556,6 +580,11 @@ void TfrmCustomizeInterface::btnTestMenuClick()
     barppSample->popup(QCursor::pos());
 }
 
+void TfrmCustomizeInterface::btnTestMenuArrowClick()
+{
+    barppSample->popup(QCursor::pos());
+}
+
 void TfrmCustomizeInterface::btnOKClick()
 {
     WriteRegistry(InterfaceRegKey);
@@ -570,6 +599,8 @@ void TfrmCustomizeInterface::WriteRegistry(const QString& Key)
     const EditStyleController::Settings s = ActiveStyleController->settings();
     // A menu style the list cannot show (a stored number out of range) is kept as it was.
     const int menuStyle = ieMenuStyle->currentIndex() >= 0 ? ieMenuStyle->currentData().toInt() : ActiveMenuStyle;
+    // The twelve values are stored as one: one read of the file, one atomic replacement.
+    reg.beginBatch();
     reg.writeInteger(QStringLiteral("BorderColor"), qint32(s.borderColor.raw()));
     reg.writeInteger(QStringLiteral("BorderStyle"), s.borderStyle);
     reg.writeInteger(QStringLiteral("ButtonStyle"), s.buttonStyle);
@@ -582,6 +613,7 @@ void TfrmCustomizeInterface::WriteRegistry(const QString& Key)
     reg.writeInteger(QStringLiteral("Shadow"), s.shadow ? 1 : 0);
     reg.writeInteger(QStringLiteral("PosActiveStyle"), FStyleIndex);
     reg.writeInteger(QStringLiteral("MenuStyle"), menuStyle);
+    reg.commitBatch();
     ActiveMenuStyle = menuStyle;
     if (InterfaceDM)
         InterfaceDM->StyleController->assign(*ActiveStyleController);

@@ -101,6 +101,7 @@ public slots:
     void ieButtonTransparenceChange();
     void ieMenuStyleChange();
     void btnTestMenuClick();
+    void btnTestMenuArrowClick();
     void btnOKClick();
     void WriteRegistry(const QString& Key);
     void ApplyInterface();

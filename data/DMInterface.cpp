@@ -104,6 +104,8 @@ LayoutLookAndFeel* TInterfaceDM::CreateStyleLookAndFeel(int styleIndex, QObject*
     switch (styleIndex) {
     case 0: // StyleShadow
         o.groupCaptionTextColor = ColorValue(0x975228);
+        o.groupCaptionHotTextColor = ColorValue(0xEFF7F7);
+        o.groupCaptionFontColor = ColorValue(0xB16130);
         o.groupCaptionSeparatorWidth = 1;
         o.groupCaptionColor = ColorValue(0xF2D8C2);
         o.groupColor = ColorValue(0xFBF2EA);

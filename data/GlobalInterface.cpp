@@ -14,22 +14,21 @@
 #include "MonthView.h"
 #include "PlannerCalendar.h"
 #include "Registry.h"
+#include "SystemErrorText.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QWidget>
 #include <functional>
 #include <optional>
 
+const QString ProgramTitle = QStringLiteral("QUAVEL ORVEN 2.0");
 QString InterfaceRegKey;
 int ActiveStyleIndex = 0;
 int ActiveMenuStyle = 0;
 
 namespace {
-constexpr ColorValue rgb(quint32 bbggrr)
-{
-    return ColorValue(bbggrr);
-}
 constexpr ColorValue ButtonFace = ColorValue::buttonFace();
 
 struct GridColors
@@ -207,11 +206,29 @@ void SetInterfaceRegKey(const QString& Key)
     InterfaceRegKey = Key;
 }
 
+void CentreOnScreen(QWidget* window)
+{
+    const QWidget* owner = window->parentWidget();
+    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        window->move(screen->availableGeometry().center() - window->rect().center());
+}
+
 bool ReadInterfaceSettings()
 {
-    Registry reg(RegistryRoot::CurrentUser);
-    if (!InterfaceDM || !reg.openKeyReadOnly(InterfaceRegKey))
+    const auto readFailed = [] {
+        QMessageBox box(QMessageBox::NoIcon, ProgramTitle,
+                        QStringLiteral("Doc thong so he thong bi loi. Xin lien he nguoi quan tri he thong"), QMessageBox::Ok);
+        box.exec();
         return false;
+    };
+    Registry reg(RegistryRoot::CurrentUser);
+    if (!InterfaceDM)
+        return false;
+    if (!reg.openKeyReadOnly(InterfaceRegKey)) {
+        // No key is a first start; a store that cannot be read (far too large, say) is an error.
+        return reg.lastError() == SystemError::FileNotFound ? false : readFailed();
+    }
     EditStyleController* controller = InterfaceDM->StyleController;
     try {
         controller->setBorderColor(ColorValue(quint32(reg.readInteger(QStringLiteral("BorderColor")))));
@@ -230,10 +247,7 @@ bool ReadInterfaceSettings()
         ActiveMenuStyle = reg.readInteger(QStringLiteral("MenuStyle"));
         ActiveStyleIndex = reg.readInteger(QStringLiteral("PosActiveStyle"));
     } catch (const RegistryError&) {
-        QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
-                        QStringLiteral("Doc thong so he thong bi loi. Xin lien he nguoi quan tri he thong"), QMessageBox::Ok);
-        box.exec();
-        return false;
+        return readFailed();
     }
     return true;
 }

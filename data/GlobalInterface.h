@@ -4,6 +4,11 @@
 #include <QString>
 
 class QObject;
+class QWidget;
+
+// The program's title: the main window's and the caption of the plain settings message. Other
+// windows show only their own captions.
+extern const QString ProgramTitle;
 
 // The settings key, relative to the current user's root ("SoftWare\QUAVEL\ORVEN\Interface").
 extern QString InterfaceRegKey;
@@ -14,6 +19,10 @@ extern int ActiveStyleIndex;
 extern int ActiveMenuStyle;
 
 void SetInterfaceRegKey(const QString& Key);
+
+// Places a window in the middle of its owner's screen (the primary one without an owner), as
+// the program's dialogs open.
+void CentreOnScreen(QWidget* window);
 
 // Loads the settings from InterfaceRegKey into the shared editor style controller,
 // ActiveMenuStyle and ActiveStyleIndex; true when all were read. A missing key returns false

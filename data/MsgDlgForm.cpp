@@ -1,6 +1,8 @@
 #include "MsgDlgForm.h"
 
-#include <QGuiApplication>
+#include "GlobalInterface.h"
+#include "StackedMarks.h"
+
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -8,7 +10,6 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -121,10 +122,10 @@ int ShowMsgDlg(const QString& Msg, TMsgButtons Buttons, TMsgIcon Icon)
     box->LblContent->adjustSize();
     // The label does not wrap: the box grows with the text, but never so narrow that its buttons
     // do not fit.
-    box->resize(std::max(box->LblContent->width() + 75, box->minimumSizeHint().width()), box->height());
-    const QScreen* screen = box->parentWidget() ? box->parentWidget()->screen() : QGuiApplication::primaryScreen();
-    if (screen)
-        box->move(screen->availableGeometry().center() - box->rect().center());
+    // A dialog frame: the user can neither resize nor maximise it.
+    box->setFixedSize(std::max(box->LblContent->width() + 75, box->minimumSizeHint().width()),
+                      std::max(box->height(), box->minimumSizeHint().height()));
+    CentreOnScreen(box.get());
     return box->exec();
 }
 
@@ -158,6 +159,8 @@ TMsgDlgFrm::TMsgDlgFrm(QWidget* owner)
     LblContent->setObjectName(QStringLiteral("LblContent"));
     LblContent->setWordWrap(false);
     LblContent->setTextFormat(Qt::PlainText);
+    // Room for the marks stacked over capitals ("Ấ", "Ệ"), which reach above the font's ascent.
+    LblContent->setMinimumHeight(StackedMarkBoxHeight(LblContent->fontMetrics()));
     messageLayout->addWidget(LblContent, 0, Qt::AlignLeft | Qt::AlignTop);
     messageLayout->addStretch();
     upper->addWidget(IMessage, 1);

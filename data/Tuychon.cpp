@@ -1,6 +1,7 @@
 #include "Tuychon.h"
 
 #include "DMInterface.h"
+#include "GlobalInterface.h"
 #include "LayoutControl.h"
 #include "LayoutGroup.h"
 #include "LayoutLookAndFeel.h"
@@ -61,6 +62,8 @@ TfrmTuychon::TfrmTuychon(QWidget* owner) : QDialog(owner)
 
     connect(ckStartWin, &QCheckBox::toggled, this, &TfrmTuychon::ckStartWinChange);
     FormCreate();
+    CentreOnScreen(this);
+    ckStartWin->setFocus();
 }
 
 QString TfrmTuychon::StartupCommand()

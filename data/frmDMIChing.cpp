@@ -1,6 +1,7 @@
 #include "frmDMIChing.h"
 
 #include "MsgDlgForm.h"
+#include "TerminationSignals.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -89,6 +90,31 @@ const QStringList PersonUpdate{
 const QStringList PersonDelete{QStringLiteral("DELETE FROM NGUOI"), QStringLiteral("WHERE"),
                                QStringLiteral("   STT_NGUOI = :OLD_STT_NGUOI")};
 
+// A file the engine opens may still not be our book: half a copy, or another program's database.
+// Every hexagram row with its picture and every line row is read (a missing page shows here, not
+// when a reading window needs it), the seven procedures must be there, and one of them must run.
+// One statement, so one round through the engine: a few milliseconds on the book as built.
+const char* const BookCheck =
+    "select (select count(*) from que), (select count(hinh_que) from que where octet_length(hinh_que) > 0),"
+    " (select count(*) from hao),"
+    " (select count(*) from rdb$procedures where rdb$procedure_name in ('QUE_TIENTHIEN', 'QUE_HAUTHIEN',"
+    " 'DAIVAN_TIENTHIEN', 'DAIVAN_HAUTHIEN', 'TINH_LUU_NIEN_6', 'TINH_LUU_NIEN_9', 'TINH_NGUYET_VAN')),"
+    " (select count(*) from daivan_tienthien(1, 1))"
+    " from rdb$database";
+// What each column must be: 64 hexagrams, each with its picture, 384 lines, 7 procedures, 6 rows.
+const qint64 BookExpected[] = {64, 64, 384, 7, 6};
+
+// Throws when the connected file is not a readable book.
+void checkBook(const DatasetConnection& connection)
+{
+    QSqlQuery q = connection.execute(QString::fromLatin1(BookCheck));
+    if (!q.next())
+        throw std::runtime_error("the book check gave no row");
+    for (int column = 0; column < int(std::size(BookExpected)); ++column)
+        if (q.value(column).toLongLong() != BookExpected[column])
+            throw std::runtime_error("the book does not hold what it should");
+}
+
 } // namespace
 
 TIchingDM::TIchingDM(QObject* parent, const QString& programFolder)
@@ -176,8 +202,15 @@ void TIchingDM::DataModuleCreate()
     ConnectionDB->setPassword(databasePassword());
     try {
         ConnectionDB->connect();
+        checkBook(*ConnectionDB);
     } catch (const std::exception&) {
-        ShowMsgDlg(QStringLiteral(u"Không khởi động được chương trình! (Lỗi Local DB)"), 0, 0);
+        QuitOnTerminationSignals(); // the engine took the signals while it attached
+        // Nothing may be written to a file that is not the book.
+        if (ConnectionDB->isConnected())
+            ConnectionDB->disconnect();
+        // Asked to stop meanwhile (the engine may have given up for that reason): no message.
+        if (!TerminationRequested())
+            ShowMsgDlg(QStringLiteral(u"Không khởi động được chương trình! (Lỗi Local DB)"), 0, 0);
         // Queued: the event loop has not started yet; it ends at its first turn.
         QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
     }
@@ -190,9 +223,29 @@ void TIchingDM::qryNguoiAfterInsert()
 
 bool TIchingDM::qryNguoiBeforePost()
 {
-    if (!qryNguoi->asString(QStringLiteral("HO_TEN")).isEmpty())
-        return true;
-    ShowMsgDlg(QStringLiteral(u"Họ tên chưa có. Vui lòng nhập vào!"), 0, 0);
-    qryNguoi->focusField(QStringLiteral("HO_TEN"));
-    return false;
+    if (qryNguoi->asString(QStringLiteral("HO_TEN")).isEmpty()) {
+        ShowMsgDlg(QStringLiteral(u"Họ tên chưa có. Vui lòng nhập vào!"), 0, 0);
+        qryNguoi->focusField(QStringLiteral("HO_TEN"));
+        return false;
+    }
+    // The engine checks UNICODE_FSS text by bytes, three per character, so it takes a text
+    // longer than the column and then refuses to read the row back. Each UTF-16 unit is at most
+    // three bytes there (a character beyond U+FFFF is stored as its two halves), so counting units
+    // against the width keeps every row readable, emoji included.
+    static const std::pair<const char*, const char16_t*> textColumns[] = {
+        {"HO_TEN", u"Họ tên"}, {"DIA_CHI", u"Địa chỉ"}, {"SO_DIENTHOAI", u"Số điện thoại"},
+        {"E_MAIL", u"E-mail"}, {"NOTES", u"Ghi chú"}};
+    for (const auto& [field, caption] : textColumns) {
+        const QString name = QString::fromLatin1(field);
+        const int width = qryNguoi->fieldSize(name);
+        if (width <= 0 || qryNguoi->asString(name).size() <= width)
+            continue;
+        ShowMsgDlg(QStringLiteral(u"%1 chỉ được dài tối đa %2 ký tự. Vui lòng nhập ngắn lại!")
+                       .arg(QString::fromUtf16(caption))
+                       .arg(width),
+                   0, 0);
+        qryNguoi->focusField(name);
+        return false;
+    }
+    return true;
 }

@@ -26,6 +26,21 @@ using TStemNumber = std::uint8_t;      // 1 Giáp to 10 Quý
 using TBranchNumber = std::uint8_t;    // 1 Tý to 12 Hợi
 using TSexCode = std::uint8_t;         // 0 female, 1 male
 using TDayTrigramIndex = std::uint8_t; // 0 Khôn, 1 Càn, 2 Đoài, 3 Ly, 4 Chấn, 5 Tốn, 6 Khảm, 7 Cấn
+using TPreHeavenNumber = std::uint8_t; // 1 Càn, 2 Đoài, 3 Ly, 4 Chấn, 5 Tốn, 6 Khảm, 7 Cấn, 8 Khôn
+
+// Pre-heaven number of a trigram given by its lines, bottom to top, each true when yin: the order
+// in which the Mai Hoa numbers and the dice count.
+constexpr TPreHeavenNumber PreHeavenNumberOfLines(bool YinBottom, bool YinMiddle, bool YinTop)
+{
+    return TPreHeavenNumber(1 + 4 * int(YinBottom) + 2 * int(YinMiddle) + int(YinTop));
+}
+
+// Trigram code of a pre-heaven number; 0 (no trigram) for a number outside 1 to 8.
+constexpr TTrigramCode TrigramOfPreHeavenNumber(TPreHeavenNumber Number)
+{
+    constexpr TTrigramCode codes[9] = {0, 6, 7, 9, 3, 4, 1, 8, 2};
+    return Number <= 8 ? codes[Number] : TTrigramCode(0);
+}
 
 // Name of the person of the current chart; set where a person is saved or opened and by printing.
 extern QString CurrentPersonName;

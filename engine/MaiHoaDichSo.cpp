@@ -6,9 +6,6 @@
 
 namespace {
 
-// Pre-heaven number (1 Càn ... 8 Khôn; 0 stands for 8) to trigram code.
-constexpr std::array<TTrigramCode, 8> TrigramOfPreHeaven{2, 6, 7, 9, 3, 4, 1, 8};
-
 // Remainder 0 to Divisor - 1, also for negative values.
 int PositiveRemainder(std::int64_t Value, int Divisor)
 {
@@ -42,8 +39,10 @@ void MaiHoaNumbers(std::int32_t HourBranch, std::int32_t LunarDay, std::int32_t 
     // 64-bit sums: four 32-bit inputs cannot overflow them.
     const std::int64_t s = std::int64_t{YearBranch} + LunarMonth + LunarDay;
     const std::int64_t t = s + HourBranch;
-    Upper = TrigramOfPreHeaven[PositiveRemainder(s, 8)];
-    Lower = TrigramOfPreHeaven[PositiveRemainder(t, 8)];
+    // A remainder of 0 stands for 8, Khôn.
+    const auto number = [](int remainder) { return TPreHeavenNumber(remainder == 0 ? 8 : remainder); };
+    Upper = TrigramOfPreHeavenNumber(number(PositiveRemainder(s, 8)));
+    Lower = TrigramOfPreHeavenNumber(number(PositiveRemainder(t, 8)));
     const int line = PositiveRemainder(t, 6);
     MovingLine = static_cast<TLineNumber>(line == 0 ? 6 : line);
 }

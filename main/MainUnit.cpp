@@ -2,6 +2,7 @@
 #include "MainUnit.h"
 
 #include "Clock.h"
+#include "CaptionStrip.h"
 #include "CustumizeIntefaceForm.h"
 #include "Dice.h"
 #include "GlobalInterface.h"
@@ -21,9 +22,14 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QStyleFactory>
+#include <QSystemTrayIcon>
 #include <QTimeEdit>
+#include <QToolButton>
 
 TfrmMain* frmMain = nullptr;
+
+bool (*TfrmMain::NotificationAreaAvailable)() = &QSystemTrayIcon::isSystemTrayAvailable;
 
 TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent)
 {
@@ -36,6 +42,11 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent)
     buildDonquePage();
     buildHexagramFigure();
     connect(pgSolvane, &QStackedWidget::currentChanged, this, &TfrmMain::pgSolvaneChange);
+    // The calendar answers the keys whenever its page is shown.
+    connect(pgSolvane, &QStackedWidget::currentChanged, this, [this](int page) {
+        if (page == 0)
+            pmvCalendar->setFocus(Qt::OtherFocusReason);
+    });
     FormCreate();
 }
 
@@ -49,6 +60,13 @@ void TfrmMain::FormCreate()
 {
     ApplyInterfaceStyle(this);
     pgSolvane->setCurrentIndex(0);
+    // The two buttons of the calendar page keep the plain look, whatever the desktop's theme.
+    QStyle* plain = QStyleFactory::create(QStringLiteral("Windows"));
+    if (plain) {
+        plain->setParent(this);
+        btnToday->setStyle(plain);
+        btnHelp->setStyle(plain);
+    }
     FInitializing = true;
     InitMainDefaults();
     CastLineCount = 0;
@@ -57,6 +75,7 @@ void TfrmMain::FormCreate()
     ScheduleHourlyTips();
     FillCalendarItems();
     FInitializing = false;
+    pmvCalendar->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmMain::InitMainDefaults()
@@ -88,13 +107,27 @@ void TfrmMain::InitMainDefaults()
     edtBattuSex->setCurrentIndex(1);
 }
 
-void TfrmMain::ScheduleHourlyTips()
+void TfrmMain::FollowNotificationArea()
 {
-    RandomSource::seedFromClock();
-    for (int period = 1; period <= 12; ++period) {
-        TipHour[size_t(period)] = period == 1 ? 23 : RandomSource::between(2 * period - 3, 2 * period - 2);
-        TipMinute[size_t(period)] = RandomSource::between(1, 44);
-    }
+    const bool available = NotificationAreaAvailable();
+    if (available == ElTrayIcon1->isVisible() && available == !ElFormCaption1->isHidden())
+        return;
+    ElTrayIcon1->setVisible(available);
+    // Hidden, the window comes back only through the notification area: without one there is no
+    // hiding, and a window hidden when the area went away comes back.
+    ElFormCaption1->setVisible(available);
+    if (!available && FHiddenToTray)
+        ElTrayIcon1Click();
+    setFixedSize(width(), pgSolvane->height() + (available ? ElFormCaption1->height() : 0));
+}
+
+bool TfrmMain::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    // Decided after every handler has had its say: a refused close keeps the program running.
+    if (event->type() == QEvent::Close && event->isAccepted())
+        emit MainWindowClosed();
+    return handled;
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
@@ -184,51 +217,14 @@ void TfrmMain::ElMenuItem16Click()
 
 void TfrmMain::ElFormCaption1Buttons0Click()
 {
+    FHiddenToTray = true;
     hide();
 }
 
 void TfrmMain::ElTrayIcon1Click()
 {
+    FHiddenToTray = false;
     show();
     raise();
     activateWindow();
-}
-
-void TfrmMain::btnMaihoaClick()
-{
-    pgSolvane->setCurrentIndex(1);
-    edtMaihoaHour->setTime(Clock::now().time());
-    edtMaihoaDay->setCurrentIndex(pmvCalendar->day() - 1);
-    edtMaihoaMonth->setCurrentIndex(pmvCalendar->month() - 1);
-    edtMaihoaYear->setValue(pmvCalendar->year());
-    pmvMaiHoa->setDate(pmvCalendar->date());
-    pmvMaiHoa->setFocus();
-    acQueMaiHoa->trigger();
-}
-
-void TfrmMain::ElMenuItemMaihoaClick()
-{
-    if (!isVisible())
-        show();
-    btnMaihoaClick();
-}
-
-void TfrmMain::btnBattuClick()
-{
-    pgSolvane->setCurrentIndex(2);
-    btnLayQueBattu->click();
-}
-
-void TfrmMain::ElMenuItem1Click()
-{
-    if (!isVisible())
-        show();
-    pgSolvane->setCurrentIndex(2);
-    btnLayQueBattu->click();
-}
-
-void TfrmMain::btnDonQueClick()
-{
-    pgSolvane->setCurrentIndex(3);
-    acChitietDonQue->setEnabled(false);
 }

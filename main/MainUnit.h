@@ -12,14 +12,18 @@
 #include <QList>
 #include <QWidget>
 #include <array>
+#include <initializer_list>
 
 class CaptionStrip;
 class ClockControl;
+class DatasetQuery;
+class DBEdit;
 class Dice;
 class GradientLabel;
 class GradientPanel;
 class GraphicButton;
 class LayoutControl;
+class LayoutGroup;
 class LayoutItem;
 class MonthView;
 class PlannerItem;
@@ -31,6 +35,7 @@ class QPushButton;
 class QSpinBox;
 class QStackedWidget;
 class QSystemTrayIcon;
+class QTime;
 class QTimeEdit;
 class QToolButton;
 
@@ -154,6 +159,60 @@ public:
     Dice* RxDice2;
     Dice* RxDice3;
 
+    // Mai Hoa page: the present-moment button, the texts of both hexagrams, the lunar date and the
+    // can-chi names of the cast, and the detail command.
+    QToolButton* btnNowMaihoa;
+    DBEdit* dxDBEdit3; // main hexagram's judgement
+    DBEdit* dxDBEdit4; // main hexagram's moving line
+    DBEdit* dxDBEdit1; // changed hexagram's name
+    DBEdit* dxDBEdit2; // changed hexagram's judgement
+    DBEdit* dxDBEdit5; // changed hexagram's line at the moving place
+    QLabel* lbNgayAmMH;
+    QLabel* lbThangAmMH;
+    QLabel* lbNamAmMH;
+    QLabel* lbGioCCMH;
+    QLabel* lbNgayCCMH;
+    QLabel* lbThangCCMH;
+    QLabel* lbNamCCMH;
+    QPushButton* btnChitietMaiHoa;
+
+    // Birth-chart page: the four result groups and their labels, the detail command and the two
+    // person-record buttons.
+    LayoutGroup* dxlcBattuGroupTienThien;
+    LayoutGroup* dxlcBattuGroupThongtin;
+    LayoutGroup* dxlcBattuGroupAmLich;
+    LayoutGroup* dxlcBattuGroupCanChi;
+    QLabel* lblBatTuHour;
+    QLabel* lblBatTuDay;
+    QLabel* lblBatTuMonth;
+    QLabel* lblBatTuYear;
+    QLabel* lbTongSoAm;
+    QLabel* lbTongSoDuong;
+    QLabel* lbAmDuongTinh;
+    QLabel* lbHoaCong;
+    QLabel* lbTNK;
+    QLabel* lbDNK;
+    QLabel* lbNgayAmHL;
+    QLabel* lbThangAmHL;
+    QLabel* lbNamAmHL;
+    QLabel* lbTietKhi;
+    QLabel* lbHanhNam;
+    QLabel* lbBieuTuongHL;
+    QLabel* lbHopmuasinh;
+    QPushButton* btnChitietQueBattu;
+    QToolButton* ElPopupButton2; // open a person record
+    QToolButton* ElPopupButton1; // save the person record
+
+    // Dice page: the throw and detail buttons, the faces of the last throw and the last complete cast.
+    QPushButton* btnLayHao;
+    QPushButton* btnChitietDonQue;
+    quint8 FDice1 = 0;
+    quint8 FDice2 = 0;
+    quint8 FDice3 = 0;
+    quint8 FCastUpper = 0;
+    quint8 FCastLower = 0;
+    quint8 FCastMovingLine = 0;
+
 public slots:
     void FormCreate();
 
@@ -178,6 +237,36 @@ public slots:
     void btnBattuClick();
     void ElMenuItem1Click();
     void btnDonQueClick();
+
+    // The study, asking and about windows; the two-hourly reading.
+    void btnHocDichClick();
+    void btnHoiQUAVELClick();
+    void btnGioiThieuClick();
+    void RxClock1GetTime(QTime& time);
+    void acThongtinDichExecute();
+
+    // Mai Hoa page.
+    void acQueMaiHoaExecute();
+    void btnNowMaihoaClick();
+    void pmvMaiHoaDayChange();
+    void pmvMaiHoaMonthChange();
+    void pmvMaiHoaYearChange();
+    void acChitietQueMaiHoaExecute();
+
+    // Birth-chart page.
+    void btnLayQueBattuClick();
+    void acQueBatTuExecute();
+    void edtBattuHourChange();
+    void acChitietQueBatTuExecute();
+
+    // Person records of the birth-chart page.
+    void acLuuThongtinExecute();
+    void acMoThongtinExecute();
+
+    // Dice page.
+    void btnLayHaoClick();
+    void RxDice1Stop();
+    void acChitietDonQueExecute();
 
     // Calendar page.
     void pmvCalendarDayChange();
@@ -205,10 +294,25 @@ public:
 
     void ScheduleHourlyTips();
 
+    // The item of the birth-chart page's sex list that its text names, -1 when it names none.
+    int battuSexIndex() const;
+
+    // Whether the desktop offers a notification area now; tests may put their own answer here.
+    static bool (*NotificationAreaAvailable)();
+    // Shows the tray icon and the hide button while a notification area exists, and follows it
+    // coming and going for the whole run (an autostarted program may start before the panel).
+    void FollowNotificationArea();
+
+signals:
+    // The window closed and nothing refused it: the program ends.
+    void MainWindowClosed();
+
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool FHiddenToTray = false;
     void InitMainDefaults();
     void buildFrame();
     void buildActions();
@@ -218,8 +322,39 @@ private:
     void buildBattuPage();
     void buildDonquePage();
     void buildHexagramFigure();
+
+    // Casting pages (MainUnitMaiHoa.cpp, MainUnitBattu.cpp, MainUnitDonQue.cpp).
+    // While a command sets several Mai Hoa inputs their change events hold the cast back, so no
+    // half-set date is ever cast; the command casts once at the end.
+    int FMaihoaCastHold = 0;
+    void setMaihoaInputs(const QTime& hour, const QDate& date);
+    // Shows the message of an impossible day of the month; true when the date was refused.
+    static bool refuseDayOfMonth(int day, int month, int year);
+    // The rows of lines FirstLine to LastLine of the hexagram (Upper, Lower) that a cast will read.
+    struct TBookRows
+    {
+        quint8 Upper;
+        quint8 Lower;
+        int FirstLine;
+        int LastLine;
+    };
+    // Shows a message naming the first hexagram whose rows the database lacks; true when one is
+    // missing. One or two hexagrams, asked in one statement.
+    bool refuseMissingRows(std::initializer_list<TBookRows> needs);
+    DatasetQuery* FRowCheck = nullptr;
+    // Stem name, one blank, branch name.
+    static QString canChiText(TStemNumber stem, TBranchNumber branch);
     void openCompanionFile(const QString& fileName);
+    void placeTipWindow(QWidget* tip);
+
+    // The day and period of the last two-hourly reading, so a reading closed within its second
+    // does not come again.
+    QDate m_lastTipDay;
+    int m_lastTipPeriod = 0;
     void askToExit();
 };
 
 extern TfrmMain* frmMain;
+
+// What the birth-chart page says of a sex that is neither "Nữ" nor "Nam".
+QString SexRequiredMessage();

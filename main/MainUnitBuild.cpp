@@ -3,8 +3,12 @@
 
 #include "CaptionStrip.h"
 #include "ClockControl.h"
+#include "DBEdit.h"
+#include "DatasetSource.h"
+#include "DBFieldLink.h"
 #include "Dice.h"
 #include "GradientLabel.h"
+#include "GlobalInterface.h"
 #include "GradientPanel.h"
 #include "GraphicButton.h"
 #include "LayoutControl.h"
@@ -12,6 +16,8 @@
 #include "LayoutItem.h"
 #include "MakerAddress.h"
 #include "MonthView.h"
+#include "StackedMarks.h"
+#include "frmDMIChing.h"
 
 #include <array>
 #include <QAction>
@@ -22,12 +28,15 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QSystemTrayIcon>
 #include <QTimeEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace {
 
@@ -42,6 +51,12 @@ T* named(T* object, const char* name)
     return object;
 }
 
+// Tall enough for the marks stacked over capitals ("Ất Sửu"), which reach above the font's ascent.
+void keepStackedMarks(QLabel* label)
+{
+    label->setMinimumHeight(StackedMarkBoxHeight(QFontMetrics(label->font())));
+}
+
 QLabel* valueLabel(QWidget* parent, const char* name, int width)
 {
     auto* label = named(new QLabel(parent), name);
@@ -49,6 +64,7 @@ QLabel* valueLabel(QWidget* parent, const char* name, int width)
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
+    keepStackedMarks(label);
     return label;
 }
 
@@ -60,6 +76,7 @@ QLabel* underlinedCaption(const QString& text, QWidget* parent, const char* name
     font.setBold(true);
     label->setFont(font);
     label->setMinimumWidth(72);
+    keepStackedMarks(label);
     return label;
 }
 
@@ -85,6 +102,13 @@ QSpinBox* yearEditor(QWidget* parent, const char* name)
     return editor;
 }
 
+// A command button that is enabled exactly while its action is.
+void followAction(QPushButton* button, QAction* action)
+{
+    button->setEnabled(action->isEnabled());
+    QObject::connect(action, &QAction::enabledChanged, button, &QPushButton::setEnabled);
+}
+
 LayoutControl* pageLayout(QWidget* page, const char* name)
 {
     auto* control = named(new LayoutControl(page), name);
@@ -99,7 +123,7 @@ LayoutControl* pageLayout(QWidget* page, const char* name)
 void TfrmMain::buildFrame()
 {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("QUAVEL ORVEN 2.0"));
+    setWindowTitle(ProgramTitle);
     setWindowIcon(QIcon(QStringLiteral(":/main/quavel-orven.svg")));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -107,12 +131,11 @@ void TfrmMain::buildFrame()
     tahoma.setPointSize(8);
     setFont(tahoma);
 
+    // The window manager shows the title; the strip carries only the hide button, and only while
+    // a notification area exists (FollowNotificationArea).
     ElFormCaption1 = named(new CaptionStrip(this), "ElFormCaption1");
-    ElFormCaption1->setText(QStringLiteral("QUAVEL ORVEN 2.0"));
     ElFormCaption1->addButton(QIcon(QStringLiteral(":/main/hide.svg")), QStringLiteral(u"Ẩn xuống khay hệ thống"));
-    // Hidden, the window comes back only through the notification area: without one there is no
-    // hiding, and the strip, which only carries that button, is left out.
-    ElFormCaption1->setVisible(QSystemTrayIcon::isSystemTrayAvailable());
+    ElFormCaption1->setVisible(false);
     connect(ElFormCaption1, &CaptionStrip::buttonClicked, this, [this](int index) {
         if (index == 0)
             ElFormCaption1Buttons0Click();
@@ -138,9 +161,9 @@ void TfrmMain::buildFrame()
         {&btnMaihoa, "btnMaihoa", QStringLiteral(u"Mai Hoa dịch"), "maihoa", &TfrmMain::btnMaihoaClick},
         {&btnBattu, "btnBattu", QStringLiteral(u"Bát Tự Hà Lạc"), "battu", &TfrmMain::btnBattuClick},
         {&btnDonQue, "btnDonQue", QStringLiteral(u"Độn Quẻ"), "donque", &TfrmMain::btnDonQueClick},
-        {&btnHocDich, "btnHocDich", QStringLiteral(u"64 Quẻ dịch"), "hocdich", nullptr},
-        {&btnHoiQUAVEL, "btnHoiQUAVEL", QStringLiteral("?"), "hoi", nullptr},
-        {&btnGioiThieu, "btnGioiThieu", QStringLiteral(u"Giới thiệu"), "gioithieu", nullptr},
+        {&btnHocDich, "btnHocDich", QStringLiteral(u"64 Quẻ dịch"), "hocdich", &TfrmMain::btnHocDichClick},
+        {&btnHoiQUAVEL, "btnHoiQUAVEL", QStringLiteral("?"), "hoi", &TfrmMain::btnHoiQUAVELClick},
+        {&btnGioiThieu, "btnGioiThieu", QStringLiteral(u"Giới thiệu"), "gioithieu", &TfrmMain::btnGioiThieuClick},
         {&btnThoat, "btnThoat", QStringLiteral(u"Thoát"), "thoat", &TfrmMain::btnThoatClick},
     };
     for (const auto& entry : buttons) {
@@ -148,12 +171,7 @@ void TfrmMain::buildFrame()
         button->setText(entry.caption);
         button->setIcon(QIcon(QStringLiteral(":/main/%1.svg").arg(QLatin1String(entry.picture))));
         button->setFixedSize(75, 60);
-        // The study, asking and about windows come with the reading windows; until then their
-        // commands are shown disabled.
-        if (entry.command)
-            connect(button, &GraphicButton::clicked, this, entry.command);
-        else
-            button->setEnabled(false);
+        connect(button, &GraphicButton::clicked, this, entry.command);
         bar->addWidget(button, 0, Qt::AlignHCenter);
         *entry.button = button;
     }
@@ -172,6 +190,7 @@ void TfrmMain::buildFrame()
     RxClock1 = named(new ClockControl(ElPanel1), "RxClock1");
     RxClock1->setVisible(false);
     bar->addWidget(RxClock1);
+    connect(RxClock1, &ClockControl::getTime, this, &TfrmMain::RxClock1GetTime);
     imgQUAVEL = named(new QLabel(ElPanel1), "imgQUAVEL");
     imgQUAVEL->setFixedSize(91, 27);
     imgQUAVEL->setPixmap(QIcon(QStringLiteral(":/main/logo.svg")).pixmap(QSize(91, 27), devicePixelRatioF()));
@@ -203,7 +222,7 @@ void TfrmMain::buildFrame()
     window->setSpacing(0);
     window->addWidget(ElFormCaption1);
     window->addLayout(body);
-    setFixedSize(ClientWidth, ClientHeight + (ElFormCaption1->isHidden() ? 0 : ElFormCaption1->height()));
+    setFixedSize(ClientWidth, ClientHeight);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
@@ -235,6 +254,9 @@ void TfrmMain::buildActions()
     connect(acTuychonGiaodien, &QAction::triggered, this, &TfrmMain::acTuychonGiaodienExecute);
     connect(acHDSD, &QAction::triggered, this, &TfrmMain::acHDSDExecute);
     connect(acTuychonHethong, &QAction::triggered, this, &TfrmMain::acTuychonHethongExecute);
+    connect(acThongtinDich, &QAction::triggered, this, &TfrmMain::acThongtinDichExecute);
+    connect(acLuuThongtin, &QAction::triggered, this, &TfrmMain::acLuuThongtinExecute);
+    connect(acMoThongtin, &QAction::triggered, this, &TfrmMain::acMoThongtinExecute);
 }
 
 void TfrmMain::buildMenus()
@@ -263,8 +285,7 @@ void TfrmMain::buildMenus()
     ppCalendar->addAction(acTuychonGiaodien);
 
     ppmHelp = menu("ppmHelp");
-    helpMenuAbout = named(ppmHelp->addAction(QStringLiteral(u"Giới thiệu")), "helpMenuAbout");
-    helpMenuAbout->setEnabled(false);
+    helpMenuAbout = entry(ppmHelp, "helpMenuAbout", QStringLiteral(u"Giới thiệu"), &TfrmMain::btnGioiThieuClick);
     ElMenuItem6 = entry(ppmHelp, "ElMenuItem6", QStringLiteral(u"Hướng dẫn sử dụng"), &TfrmMain::ElMenuItem6Click);
     ppmHelp->addAction(acDonGianThat);
     ppmHelp->addSeparator();
@@ -274,8 +295,7 @@ void TfrmMain::buildMenus()
     ppmTrayIcon = menu("ppmTrayIcon");
     ElMenuItem8 = entry(ppmTrayIcon, "ElMenuItem8", QStringLiteral(u"Mai Hoa dịch"), &TfrmMain::ElMenuItemMaihoaClick);
     ElMenuItem9 = entry(ppmTrayIcon, "ElMenuItem9", QStringLiteral(u"Bát Tự Hà Lạc"), &TfrmMain::ElMenuItem1Click);
-    trayMenuStudy = named(ppmTrayIcon->addAction(QStringLiteral(u"64 Quẻ dịch")), "trayMenuStudy");
-    trayMenuStudy->setEnabled(false);
+    trayMenuStudy = entry(ppmTrayIcon, "trayMenuStudy", QStringLiteral(u"64 Quẻ dịch"), &TfrmMain::btnHocDichClick);
     ppmTrayIcon->addSeparator();
     ElMenuItem12 = entry(ppmTrayIcon, "ElMenuItem12", QStringLiteral(u"Giới thiệu"), &TfrmMain::ElMenuItem12Click);
     ElMenuItem13 = entry(ppmTrayIcon, "ElMenuItem13", QStringLiteral(u"Hướng dẫn sử dụng"), &TfrmMain::ElMenuItem13Click);
@@ -289,14 +309,17 @@ void TfrmMain::buildMenus()
     // The notification-area icon lives as long as the program.
     ImageListTray = {QIcon(QStringLiteral(":/main/quavel-orven.svg"))};
     ElTrayIcon1 = named(new QSystemTrayIcon(ImageListTray.first(), this), "ElTrayIcon1");
-    ElTrayIcon1->setToolTip(QStringLiteral("QUAVEL ORVEN 2.0"));
+    ElTrayIcon1->setToolTip(ProgramTitle);
     ElTrayIcon1->setContextMenu(ppmTrayIcon);
     connect(ElTrayIcon1, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::Trigger)
             ElTrayIcon1Click();
     });
-    if (QSystemTrayIcon::isSystemTrayAvailable())
-        ElTrayIcon1->show();
+    FollowNotificationArea();
+    auto* trayWatch = named(new QTimer(this), "trayWatch");
+    trayWatch->setInterval(2000);
+    connect(trayWatch, &QTimer::timeout, this, &TfrmMain::FollowNotificationArea);
+    trayWatch->start();
 }
 
 void TfrmMain::buildCalendarPage()
@@ -376,8 +399,9 @@ void TfrmMain::buildHexagramFigure()
             return label;
         };
         lblHaoDuong[size_t(line)] = bar(QStringLiteral("lblHaoDuong%1").arg(line), 166, 156);
-        lblHaoAmLeft[size_t(line)] = bar(QStringLiteral("lblHaoAm%11").arg(line), 166, 65);
-        lblHaoAmRight[size_t(line)] = bar(QStringLiteral("lblHaoAm%12").arg(line), 257, 65);
+        // Left half N1, right half N2: lblHaoAm11, lblHaoAm12 ... lblHaoAm62.
+        lblHaoAmLeft[size_t(line)] = bar(QStringLiteral("lblHaoAm%1").arg(10 * line + 1), 166, 65);
+        lblHaoAmRight[size_t(line)] = bar(QStringLiteral("lblHaoAm%1").arg(10 * line + 2), 257, 65);
     }
     lblQueDich = named(new QLabel(pnMaihoa), "lblQueDich");
     lblQueDich->setGeometry(112, 273, 265, 25);
@@ -402,18 +426,51 @@ void TfrmMain::buildHexagramFigure()
 
 void TfrmMain::buildMaihoaPage()
 {
-    LayoutGroup* outer = dxlcMaihoa->root()->addGroup(QStringLiteral(u"An quẻ Mai Hoa dịch"), Qt::Horizontal, 1);
-    LayoutGroup* figure = outer->addGroup(QStringLiteral(u"Quẻ Chủ Mai Hoa"), Qt::Vertical, 1);
-    pnMaihoa = named(new GradientPanel(figure), "pnMaihoa");
-    pnMaihoa->setMinimumSize(390, 305);
-    figure->addWidget(pnMaihoa, 1);
+    // A read-only text of the book: it follows its query and takes no tab stop.
+    auto bookText = [](QWidget* parent, const char* name) {
+        auto* edit = named(new DBEdit(parent), name);
+        edit->setReadOnly(true);
+        edit->setFocusPolicy(Qt::ClickFocus);
+        return edit;
+    };
 
-    LayoutGroup* time = outer->addGroup(QStringLiteral(u"Thời gian (Dương lịch)"));
-    edtMaihoaHour = timeEditor(time, "edtMaihoaHour");
-    time->addItem(QStringLiteral(u"Giờ"), edtMaihoaHour);
+    LayoutGroup* outer = dxlcMaihoa->root()->addGroup(QStringLiteral(u"An quẻ Mai Hoa dịch"), Qt::Horizontal, 1);
+    LayoutGroup* left = outer->addGroup(QString(), Qt::Vertical, 1);
+    LayoutGroup* figure = left->addGroup(QStringLiteral(u"Quẻ Chủ Mai Hoa"), Qt::Vertical, 1);
+    pnMaihoa = named(new GradientPanel(figure), "pnMaihoa");
+    pnMaihoa->setMinimumSize(390, 302);
+    figure->addWidget(pnMaihoa, 1);
+    dxDBEdit3 = bookText(figure, "dxDBEdit3");
+    dxDBEdit4 = bookText(figure, "dxDBEdit4");
+    figure->addItem(QStringLiteral(u"Lời quẻ:"), dxDBEdit3);
+    figure->addItem(QStringLiteral(u"Lời hào biến:"), dxDBEdit4);
+
+    LayoutGroup* changed = left->addGroup(QStringLiteral(u"Quẻ Biến Mai Hoa"));
+    dxDBEdit1 = bookText(changed, "dxDBEdit1");
+    QFont bold = dxDBEdit1->font();
+    bold.setBold(true);
+    dxDBEdit1->setFont(bold);
+    dxDBEdit2 = bookText(changed, "dxDBEdit2");
+    dxDBEdit5 = bookText(changed, "dxDBEdit5");
+    changed->addItem(QStringLiteral(u"Tên quẻ:"), dxDBEdit1);
+    changed->addItem(QStringLiteral(u"Lời quẻ:"), dxDBEdit2);
+    changed->addItem(QStringLiteral(u"Lời hào biến:"), dxDBEdit5);
+
+    LayoutGroup* right = outer->addGroup(QString(), Qt::Vertical);
+    LayoutGroup* time = right->addGroup(QStringLiteral(u"Thời gian (Dương lịch)"));
+    LayoutGroup* hourRow = time->addGroup(QString(), Qt::Horizontal);
+    edtMaihoaHour = timeEditor(hourRow, "edtMaihoaHour");
+    hourRow->addItem(QStringLiteral(u"Giờ"), edtMaihoaHour, 1);
+    btnNowMaihoa = named(new QToolButton(hourRow), "btnNowMaihoa");
+    btnNowMaihoa->setIcon(QIcon(QStringLiteral(":/main/now.svg")));
+    btnNowMaihoa->setToolTip(QStringLiteral(u"Bây giờ"));
+    btnNowMaihoa->setFixedSize(21, 21);
+    btnNowMaihoa->setCursor(Qt::PointingHandCursor);
+    hourRow->addWidget(btnNowMaihoa, 0, Qt::AlignVCenter);
     pmvMaiHoa = named(new MonthView(time), "pmvMaiHoa");
     pmvMaiHoa->setFixedSize(200, 170);
-    pmvMaiHoa->setDateRange(QDate(1900, 1, 1), QDate(2100, 12, 31));
+    // The year input begins at 1901, so the month view does too: no date of 1900 can be picked.
+    pmvMaiHoa->setDateRange(QDate(1901, 1, 1), QDate(2100, 12, 31));
     time->addWidget(pmvMaiHoa);
     // The date is picked in the month view; these three hold it for the cast, out of sight.
     edtMaihoaDay = numberList(time, "edtMaihoaDay", 31);
@@ -422,13 +479,57 @@ void TfrmMain::buildMaihoaPage()
     time->addItem(QStringLiteral(u"Ngày"), edtMaihoaDay)->hide();
     time->addItem(QStringLiteral(u"Tháng"), edtMaihoaMonth)->hide();
     time->addItem(QStringLiteral(u"Năm"), edtMaihoaYear)->hide();
-    time->addStretch();
+
+    LayoutGroup* lunar = right->addGroup(QStringLiteral(u"Âm lịch"));
+    lbNgayAmMH = valueLabel(lunar, "lbNgayAmMH", 90);
+    lbThangAmMH = valueLabel(lunar, "lbThangAmMH", 90);
+    lbNamAmMH = valueLabel(lunar, "lbNamAmMH", 90);
+    lunar->addItem(QStringLiteral(u"Ngày:"), lbNgayAmMH);
+    lunar->addItem(QStringLiteral(u"Tháng:"), lbThangAmMH);
+    lunar->addItem(QStringLiteral(u"Năm:"), lbNamAmMH);
+
+    LayoutGroup* canChi = right->addGroup(QStringLiteral("Can Chi"));
+    lbGioCCMH = valueLabel(canChi, "lbGioCCMH", 90);
+    lbNgayCCMH = valueLabel(canChi, "lbNgayCCMH", 90);
+    lbThangCCMH = valueLabel(canChi, "lbThangCCMH", 90);
+    lbNamCCMH = valueLabel(canChi, "lbNamCCMH", 90);
+    canChi->addItem(QStringLiteral(u"Giờ:"), lbGioCCMH);
+    canChi->addItem(QStringLiteral(u"Ngày:"), lbNgayCCMH);
+    canChi->addItem(QStringLiteral(u"Tháng:"), lbThangCCMH);
+    canChi->addItem(QStringLiteral(u"Năm:"), lbNamCCMH);
+    right->addStretch();
+
+    btnChitietMaiHoa = named(new QPushButton(QStringLiteral(u"Xem chi tiết"), right), "btnChitietMaiHoa");
+    btnChitietMaiHoa->setCursor(Qt::PointingHandCursor);
+    right->addWidget(btnChitietMaiHoa);
+
+    if (IchingDM) {
+        DBFieldLink::bind(dxDBEdit3, IchingDM->dsQueChuMaiHoa, QStringLiteral("NGUYEN_QUE"));
+        DBFieldLink::bind(dxDBEdit4, IchingDM->dsHaoChuMaiHoa, QStringLiteral("NGUYEN_HAO"));
+        DBFieldLink::bind(dxDBEdit1, IchingDM->dsQueBienMaiHoa, QStringLiteral("TEN_QUE"));
+        DBFieldLink::bind(dxDBEdit2, IchingDM->dsQueBienMaiHoa, QStringLiteral("NGUYEN_QUE"));
+        DBFieldLink::bind(dxDBEdit5, IchingDM->dsHaoBienMaiHoa, QStringLiteral("NGUYEN_HAO"));
+    }
+
+    connect(acQueMaiHoa, &QAction::triggered, this, &TfrmMain::acQueMaiHoaExecute);
+    connect(edtMaihoaHour, &QTimeEdit::timeChanged, this, &TfrmMain::acQueMaiHoaExecute);
+    connect(edtMaihoaDay, &QComboBox::currentIndexChanged, this, &TfrmMain::acQueMaiHoaExecute);
+    connect(edtMaihoaMonth, &QComboBox::currentIndexChanged, this, &TfrmMain::acQueMaiHoaExecute);
+    connect(edtMaihoaYear, &QSpinBox::valueChanged, this, &TfrmMain::acQueMaiHoaExecute);
+    connect(pmvMaiHoa, &MonthView::dayChange, this, &TfrmMain::pmvMaiHoaDayChange);
+    connect(pmvMaiHoa, &MonthView::monthChange, this, &TfrmMain::pmvMaiHoaMonthChange);
+    connect(pmvMaiHoa, &MonthView::yearChange, this, &TfrmMain::pmvMaiHoaYearChange);
+    connect(btnNowMaihoa, &QToolButton::clicked, this, &TfrmMain::btnNowMaihoaClick);
+    connect(btnChitietMaiHoa, &QPushButton::clicked, acChitietQueMaiHoa, &QAction::trigger);
+    connect(acChitietQueMaiHoa, &QAction::triggered, this, &TfrmMain::acChitietQueMaiHoaExecute);
 }
 
 void TfrmMain::buildBattuPage()
 {
-    LayoutGroup* outer = dxlcBattu->root()->addGroup(QStringLiteral(u"An quẻ Bát Tự Hà Lạc"), Qt::Horizontal, 1);
-    LayoutGroup* time = outer->addGroup(QStringLiteral(u"Thời gian (Dương lịch)"));
+    LayoutGroup* outer = dxlcBattu->root()->addGroup(QStringLiteral(u"An quẻ Bát Tự Hà Lạc"), Qt::Vertical, 1);
+    LayoutGroup* top = outer->addGroup(QString(), Qt::Horizontal, 1);
+    LayoutGroup* left = top->addGroup(QString(), Qt::Vertical);
+    LayoutGroup* time = left->addGroup(QStringLiteral(u"Thời gian (Dương lịch)"));
     edtBattuHour = timeEditor(time, "edtBattuHour");
     edtBattuDay = numberList(time, "edtBattuDay", 31);
     edtBattuMonth = numberList(time, "edtBattuMonth", 12);
@@ -443,23 +544,99 @@ void TfrmMain::buildBattuPage()
     time->addItem(QStringLiteral(u"Năm"), edtBattuYear);
     time->addItem(QStringLiteral(u"Giới tính"), edtBattuSex);
     btnLayQueBattu = named(new QPushButton(QStringLiteral(u"An quẻ"), time), "btnLayQueBattu");
-    connect(btnLayQueBattu, &QPushButton::clicked, acQueBatTu, &QAction::trigger);
+    btnLayQueBattu->setCursor(Qt::PointingHandCursor);
     time->addWidget(btnLayQueBattu);
-    time->addStretch();
 
-    LayoutGroup* figure = outer->addGroup(QStringLiteral(u"Quẻ Tiên Thiên"), Qt::Vertical, 1);
-    figure->setObjectName(QStringLiteral("dxlcBattuGroupTienThien"));
-    pnBattu = named(new GradientPanel(figure), "pnBattu");
-    pnBattu->setMinimumSize(390, 305);
-    figure->addWidget(pnBattu, 1);
+    dxlcBattuGroupAmLich = named(left->addGroup(QStringLiteral(u"Âm lịch")), "dxlcBattuGroupAmLich");
+    lbNgayAmHL = valueLabel(dxlcBattuGroupAmLich, "lbNgayAmHL", 110);
+    lbThangAmHL = valueLabel(dxlcBattuGroupAmLich, "lbThangAmHL", 110);
+    lbNamAmHL = valueLabel(dxlcBattuGroupAmLich, "lbNamAmHL", 110);
+    dxlcBattuGroupAmLich->addItem(QStringLiteral(u"Ngày:"), lbNgayAmHL);
+    dxlcBattuGroupAmLich->addItem(QStringLiteral(u"Tháng:"), lbThangAmHL);
+    dxlcBattuGroupAmLich->addItem(QStringLiteral(u"Năm"), lbNamAmHL);
+
+    left->addStretch();
+
+    dxlcBattuGroupTienThien = named(top->addGroup(QStringLiteral(u"Quẻ Tiên Thiên"), Qt::Vertical, 1),
+                                    "dxlcBattuGroupTienThien");
+    pnBattu = named(new GradientPanel(dxlcBattuGroupTienThien), "pnBattu");
+    pnBattu->setMinimumSize(390, 302);
+    dxlcBattuGroupTienThien->addWidget(pnBattu, 1);
+
+    // Below the figure: the eight characters beside the chart's facts.
+    LayoutGroup* bottom = outer->addGroup(QString(), Qt::Horizontal);
+    dxlcBattuGroupCanChi = named(bottom->addGroup(QStringLiteral(u"Bát Tự")), "dxlcBattuGroupCanChi");
+    lblBatTuHour = valueLabel(dxlcBattuGroupCanChi, "lblBatTuHour", 110);
+    lblBatTuDay = valueLabel(dxlcBattuGroupCanChi, "lblBatTuDay", 110);
+    lblBatTuMonth = valueLabel(dxlcBattuGroupCanChi, "lblBatTuMonth", 110);
+    lblBatTuYear = valueLabel(dxlcBattuGroupCanChi, "lblBatTuYear", 110);
+    dxlcBattuGroupCanChi->addItem(QStringLiteral(u"Giờ:"), lblBatTuHour);
+    dxlcBattuGroupCanChi->addItem(QStringLiteral(u"Ngày:"), lblBatTuDay);
+    dxlcBattuGroupCanChi->addItem(QStringLiteral(u"Tháng:"), lblBatTuMonth);
+    dxlcBattuGroupCanChi->addItem(QStringLiteral(u"Năm:"), lblBatTuYear);
+    dxlcBattuGroupThongtin = named(bottom->addGroup(QStringLiteral(u"Thông tin quẻ Hà Lạc - Tiên Thiên"), Qt::Vertical, 1),
+                                   "dxlcBattuGroupThongtin");
+    // The rows of the chart's facts, each a caption and its value.
+    auto row = [this](std::initializer_list<std::tuple<QString, QLabel**, const char*>> items) {
+        LayoutGroup* line = dxlcBattuGroupThongtin->addGroup(QString(), Qt::Horizontal);
+        for (const auto& [caption, label, name] : items) {
+            *label = valueLabel(line, name, 60);
+            line->addItem(caption, *label, 1);
+        }
+    };
+    row({{QStringLiteral(u"Tổng số Âm:"), &lbTongSoAm, "lbTongSoAm"},
+         {QStringLiteral(u"Tổng số Dương:"), &lbTongSoDuong, "lbTongSoDuong"},
+         {QStringLiteral(u"Tuổi: "), &lbAmDuongTinh, "lbAmDuongTinh"}});
+    // The fit with the month takes a row of its own, the longest text of the chart.
+    row({{QStringLiteral(u"Hóa Công:"), &lbHoaCong, "lbHoaCong"}, {QStringLiteral(u"Tiết Khí:"), &lbTietKhi, "lbTietKhi"}});
+    row({{QStringLiteral(u"Thiên Nguyên Khí:"), &lbTNK, "lbTNK"},
+         {QStringLiteral(u"Địa Nguyên Khí:"), &lbDNK, "lbDNK"}});
+    row({{QStringLiteral(u"Quẻ hợp mùa sinh:"), &lbHopmuasinh, "lbHopmuasinh"}});
+    LayoutGroup* element = dxlcBattuGroupThongtin->addGroup(QString(), Qt::Horizontal);
+    lbHanhNam = valueLabel(element, "lbHanhNam", 40);
+    lbBieuTuongHL = valueLabel(element, "lbBieuTuongHL", 60);
+    element->addItem(QStringLiteral(u"Mạng:"), lbHanhNam);
+    element->addWidget(lbBieuTuongHL, 1);
+
+    LayoutGroup* commands = outer->addGroup(QString(), Qt::Horizontal);
+    btnChitietQueBattu = named(new QPushButton(QStringLiteral(u"Xem chi tiết"), commands), "btnChitietQueBattu");
+    btnChitietQueBattu->setCursor(Qt::PointingHandCursor);
+    commands->addWidget(btnChitietQueBattu);
+    commands->addStretch();
+    // The person-record commands: open and save.
+    auto glyphButton = [commands](const char* name, QAction* action, QStyle::StandardPixmap glyph) {
+        auto* button = named(new QToolButton(commands), name);
+        button->setDefaultAction(action);
+        button->setIcon(button->style()->standardIcon(glyph));
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        button->setCursor(Qt::PointingHandCursor);
+        commands->addWidget(button);
+        return button;
+    };
+    ElPopupButton2 = glyphButton("ElPopupButton2", acMoThongtin, QStyle::SP_DialogOpenButton);
+    ElPopupButton1 = glyphButton("ElPopupButton1", acLuuThongtin, QStyle::SP_DialogSaveButton);
+
+    connect(btnLayQueBattu, &QPushButton::clicked, this, &TfrmMain::btnLayQueBattuClick);
+    connect(acQueBatTu, &QAction::triggered, this, &TfrmMain::acQueBatTuExecute);
+    connect(edtBattuHour, &QTimeEdit::timeChanged, this, &TfrmMain::edtBattuHourChange);
+    connect(edtBattuDay, &QComboBox::currentIndexChanged, this, &TfrmMain::edtBattuHourChange);
+    connect(edtBattuMonth, &QComboBox::currentIndexChanged, this, &TfrmMain::edtBattuHourChange);
+    connect(edtBattuYear, &QSpinBox::valueChanged, this, &TfrmMain::edtBattuHourChange);
+    connect(edtBattuSex, &QComboBox::currentIndexChanged, this, &TfrmMain::edtBattuHourChange);
+    connect(edtBattuSex, &QComboBox::editTextChanged, this, &TfrmMain::edtBattuHourChange);
+    connect(btnChitietQueBattu, &QPushButton::clicked, acChitietQueBatTu, &QAction::trigger);
+    connect(acChitietQueBatTu, &QAction::triggered, this, &TfrmMain::acChitietQueBatTuExecute);
+    followAction(btnChitietQueBattu, acChitietQueBatTu);
 }
 
 void TfrmMain::buildDonquePage()
 {
     LayoutGroup* outer = dxlcDonque->root()->addGroup(QStringLiteral(u"Độn Quẻ Dịch"), Qt::Vertical, 1);
     pnDonque = named(new GradientPanel(outer), "pnDonque");
-    pnDonque->setMinimumSize(390, 305);
-    outer->addWidget(pnDonque, 1);
+    // The figure's labels sit at fixed places: a panel as wide as twice their middle centres them.
+    pnDonque->setMinimumHeight(302);
+    pnDonque->setFixedWidth(488);
+    outer->addWidget(pnDonque, 1, Qt::AlignHCenter);
 
     AdvPanel2 = named(new QWidget(outer), "AdvPanel2");
     AdvPanel2->setAutoFillBackground(true);
@@ -484,4 +661,21 @@ void TfrmMain::buildDonquePage()
     }
     dice->addStretch();
     outer->addWidget(AdvPanel2);
+
+    LayoutGroup* commands = outer->addGroup(QString(), Qt::Horizontal);
+    commands->addStretch();
+    btnLayHao = named(new QPushButton(QStringLiteral(u"Thực hiện"), commands), "btnLayHao");
+    btnChitietDonQue = named(new QPushButton(QStringLiteral(u"Xem chi tiết"), commands), "btnChitietDonQue");
+    for (QPushButton* button : {btnLayHao, btnChitietDonQue}) {
+        button->setMinimumWidth(110);
+        button->setCursor(Qt::PointingHandCursor);
+        commands->addWidget(button);
+    }
+    commands->addStretch();
+
+    connect(btnLayHao, &QPushButton::clicked, this, &TfrmMain::btnLayHaoClick);
+    connect(RxDice1, &Dice::stopped, this, &TfrmMain::RxDice1Stop);
+    connect(btnChitietDonQue, &QPushButton::clicked, acChitietDonQue, &QAction::trigger);
+    connect(acChitietDonQue, &QAction::triggered, this, &TfrmMain::acChitietDonQueExecute);
+    followAction(btnChitietDonQue, acChitietDonQue);
 }

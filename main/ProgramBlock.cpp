@@ -7,27 +7,45 @@
 #include "MainUnit.h"
 #include "MsgDlgForm.h"
 #include "PictureKinds.h"
+#include "SingleInstance.h"
 #include "TerminationSignals.h"
 #include "frmDMIChing.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QStandardPaths>
 #include <memory>
 
 namespace {
 
-// Closing the main window ends the program, even while the window is hidden in the notification
-// area and a last other window closes (which would not end it).
-class MainWindowCloser : public QObject
+// A later start of the same user asked for the running program: its window comes to the front,
+// out of the notification area too, or the box it waits on does.
+void bringToFront()
+{
+    if (frmMain) {
+        frmMain->ElTrayIcon1Click();
+        if (frmMain->isMinimized())
+            frmMain->setWindowState(frmMain->windowState() & ~Qt::WindowMinimized);
+    }
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->raise();
+        modal->activateWindow();
+    }
+}
+
+// Notes whether the program's message box came up while it lives.
+class MessageBoxSeen : public QObject
 {
 public:
-    using QObject::QObject;
+    MessageBoxSeen() { qApp->installEventFilter(this); }
+    ~MessageBoxSeen() override { qApp->removeEventFilter(this); }
+    bool seen = false;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Close && watched == frmMain && event->isAccepted())
-            QCoreApplication::quit();
+        if (event->type() == QEvent::Show && qobject_cast<TMsgDlgFrm*>(watched))
+            seen = true;
         return false;
     }
 };
@@ -36,27 +54,52 @@ protected:
 
 int RunProgram(QApplication& application, const QString& programFolder)
 {
+    CatchTerminationSignals();
+    QuitOnTerminationSignals();
     PictureKinds::registerStandardKinds();
     InstallFontSubstitutes();
-    application.setApplicationDisplayName(QStringLiteral("QUAVEL ORVEN 2.0"));
     application.setQuitOnLastWindowClosed(false);
+
+    // The database admits one program at a time: a second start of the same user hands over to
+    // the first and ends quietly instead of failing on the database.
+    SingleInstance instance(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+    if (!instance.claim())
+        return 0;
+    QObject::connect(&instance, &SingleInstance::activationRequested, &instance, bringToFront);
 
     SetInterfaceRegKey(QStringLiteral("SoftWare\\QUAVEL\\ORVEN\\Interface"));
     auto interfaceModule = std::make_unique<TInterfaceDM>();
-    auto databaseModule = std::make_unique<TIchingDM>(nullptr, DatabaseFolder(programFolder));
-    QuitOnTerminationSignals(databaseModule.get());
+    std::unique_ptr<TIchingDM> databaseModule;
+    bool failedWithMessage = false;
+    {
+        MessageBoxSeen message;
+        databaseModule = std::make_unique<TIchingDM>(nullptr, DatabaseFolder(programFolder));
+        failedWithMessage = !databaseModule->ConnectionDB->isConnected() && message.seen;
+    }
+    // The engine has put its own signal handlers in place while it attached: take them back.
+    QuitOnTerminationSignals();
 
-    auto window = std::make_unique<TfrmMain>();
-    frmMain = window.get();
-    SetMsgDlgOwner(frmMain);
-    MainWindowCloser closer;
-    frmMain->installEventFilter(&closer);
-    frmMain->show();
-    const int code = application.exec();
-
-    SetMsgDlgOwner(nullptr);
-    window.reset();
+    int code = 0;
+    if (!TerminationRequested()) {
+        auto window = std::make_unique<TfrmMain>();
+        frmMain = window.get();
+        SetMsgDlgOwner(frmMain);
+        // Closing the main window ends the program, also while it is hidden in the notification
+        // area and a last other window closes (which would not end it).
+        QObject::connect(frmMain, &TfrmMain::MainWindowClosed, &application, &QCoreApplication::quit);
+        frmMain->show();
+        if (!TerminationRequested())
+            code = application.exec();
+        SetMsgDlgOwner(nullptr);
+        window.reset();
+    } else {
+        // Ended before the loop ran: a quit the data module queued must not end a later loop.
+        QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
+    }
+    ForgetTerminationRequest();
     databaseModule.reset();
     interfaceModule.reset();
-    return code;
+    // A start that ended on the database message is a failed start; one that was asked to stop
+    // before it was up has simply stopped.
+    return failedWithMessage ? 1 : code;
 }

@@ -7,6 +7,7 @@
 #include "TrigramTables.h"
 
 #include <QHBoxLayout>
+#include <QFontMetricsF>
 #include <QIcon>
 #include <QPainter>
 
@@ -152,8 +153,15 @@ void IntroPicture::paintHexagram(QPainter& painter)
             bold.setBold(true);
             bold.setPixelSize(int(barHeight * 0.7));
             painter.setFont(bold);
+            // Yellow reads only on a dark ground: over a yin line's gap the page shows through.
+            const QFontMetricsF metrics(bold);
+            const qreal boxWidth = metrics.horizontalAdvance(marker) + barHeight;
+            const QRectF box(place.center().x() - boxWidth / 2, place.top() - barHeight * 0.15, boxWidth, barHeight * 1.3);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(90, 20, 20, 225));
+            painter.drawRoundedRect(box, barHeight * 0.25, barHeight * 0.25);
             painter.setPen(QColor(255, 214, 0));
-            painter.drawText(place, Qt::AlignCenter, marker);
+            painter.drawText(box, Qt::AlignCenter | Qt::TextDontClip, marker);
         }
     }
     QFont title = font();

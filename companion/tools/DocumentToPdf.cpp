@@ -12,7 +12,9 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPdfWriter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -123,6 +125,120 @@ void formatTables(QTextDocument& document)
     }
 }
 
+// Drawing a page draws every paragraph that reaches into it, and a paragraph drawn from its middle
+// brings along the line just above the page, and the line just below. The painter's clip hides them
+// on paper, but the PDF keeps their text, so search, copy and text readers met those lines twice,
+// one of them under the running title. Pages are therefore drawn through this device, which hands
+// everything on to the PDF's painter except text whose baseline lies outside the page's band.
+class PageBandEngine : public QPaintEngine
+{
+public:
+    PageBandEngine() : QPaintEngine(AllFeatures) {}
+
+    void start(QPainter* target, qreal bandTop, qreal bandBottom)
+    {
+        m_target = target;
+        m_top = bandTop;
+        m_bottom = bandBottom;
+    }
+
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    Type type() const override { return User; }
+
+    void updateState(const QPaintEngineState& state) override
+    {
+        const DirtyFlags dirty = state.state();
+        if (dirty & DirtyPen)
+            m_target->setPen(state.pen());
+        if (dirty & DirtyBrush)
+            m_target->setBrush(state.brush());
+        if (dirty & DirtyBrushOrigin)
+            m_target->setBrushOrigin(state.brushOrigin());
+        if (dirty & DirtyFont)
+            m_target->setFont(state.font());
+        if (dirty & DirtyBackground)
+            m_target->setBackground(state.backgroundBrush());
+        if (dirty & DirtyBackgroundMode)
+            m_target->setBackgroundMode(state.backgroundMode());
+        if (dirty & DirtyTransform)
+            m_target->setWorldTransform(state.transform());
+        if (dirty & DirtyHints)
+            m_target->setRenderHints(state.renderHints());
+        if (dirty & DirtyCompositionMode)
+            m_target->setCompositionMode(state.compositionMode());
+        if (dirty & DirtyOpacity)
+            m_target->setOpacity(state.opacity());
+        if (dirty & DirtyClipEnabled)
+            m_target->setClipping(state.isClipEnabled());
+        if (dirty & DirtyClipPath)
+            m_target->setClipPath(state.clipPath(), state.clipOperation());
+        if (dirty & DirtyClipRegion)
+            m_target->setClipRegion(state.clipRegion(), state.clipOperation());
+    }
+
+    void drawPath(const QPainterPath& path) override { m_target->drawPath(path); }
+    void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override
+    {
+        if (mode == PolylineMode)
+            m_target->drawPolyline(points, count);
+        else
+            m_target->drawPolygon(points, count, mode == WindingMode ? Qt::WindingFill : Qt::OddEvenFill);
+    }
+    void drawPixmap(const QRectF& target, const QPixmap& pixmap, const QRectF& source) override
+    {
+        m_target->drawPixmap(target, pixmap, source);
+    }
+    void drawImage(const QRectF& target, const QImage& image, const QRectF& source, Qt::ImageConversionFlags flags) override
+    {
+        m_target->drawImage(target, image, source, flags);
+    }
+    void drawTextItem(const QPointF& point, const QTextItem& item) override
+    {
+        const qreal baseline = m_target->worldTransform().map(point).y();
+        if (baseline >= m_top && baseline <= m_bottom)
+            m_target->drawTextItem(point, item);
+    }
+
+private:
+    QPainter* m_target = nullptr;
+    qreal m_top = 0;
+    qreal m_bottom = 0;
+};
+
+class PageBandDevice : public QPaintDevice
+{
+public:
+    explicit PageBandDevice(QPaintDevice& paper) : m_paper(paper) {}
+    PageBandEngine* engine() { return &m_engine; }
+    QPaintEngine* paintEngine() const override { return const_cast<PageBandEngine*>(&m_engine); }
+
+protected:
+    // Measured as the paper, so the text is laid out and drawn alike.
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth: return m_paper.width();
+        case PdmHeight: return m_paper.height();
+        case PdmWidthMM: return m_paper.widthMM();
+        case PdmHeightMM: return m_paper.heightMM();
+        case PdmNumColors: return m_paper.colorCount();
+        case PdmDepth: return m_paper.depth();
+        case PdmDpiX: return m_paper.logicalDpiX();
+        case PdmDpiY: return m_paper.logicalDpiY();
+        case PdmPhysicalDpiX: return m_paper.physicalDpiX();
+        case PdmPhysicalDpiY: return m_paper.physicalDpiY();
+        case PdmDevicePixelRatio: return int(m_paper.devicePixelRatio());
+        case PdmDevicePixelRatioScaled: return int(m_paper.devicePixelRatio() * devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    QPaintDevice& m_paper;
+    PageBandEngine m_engine;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -180,6 +296,7 @@ int main(int argc, char** argv)
         }
 
         QPainter painter(&writer);
+        PageBandDevice band(writer);
         QFont small = body;
         small.setPointSizeF(8);
         const int pages = document.pageCount();
@@ -199,13 +316,16 @@ int main(int argc, char** argv)
             painter.restore();
 
             painter.save();
-            painter.translate(margin, margin + footer - (number - 1) * text.height());
+            band.engine()->start(&painter, margin + footer, margin + footer + text.height());
+            QPainter bandPainter(&band);
+            bandPainter.translate(margin, margin + footer - (number - 1) * text.height());
             const QRectF slice(0, (number - 1) * text.height(), text.width(), text.height());
-            painter.setClipRect(slice);
+            bandPainter.setClipRect(slice);
             QAbstractTextDocumentLayout::PaintContext context;
             context.clip = slice;
             context.palette.setColor(QPalette::Text, Qt::black);
-            document.documentLayout()->draw(&painter, context);
+            document.documentLayout()->draw(&bandPainter, context);
+            bandPainter.end();
             painter.restore();
         }
     }

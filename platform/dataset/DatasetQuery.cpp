@@ -268,22 +268,6 @@ void DatasetQuery::close()
     emit currentRowChanged(-1);
 }
 
-void DatasetQuery::refresh()
-{
-    if (!isActive()) {
-        open();
-        return;
-    }
-    if (!leaveEditing())
-        return;
-    const int row = m_current;
-    fetch();
-    if (!m_rows.isEmpty())
-        m_current = std::clamp(row, 0, int(m_rows.size()) - 1);
-    emit rowsChanged();
-    emit currentRowChanged(m_current);
-}
-
 // ---- Rows ----
 
 bool DatasetQuery::leaveEditing()
@@ -386,11 +370,6 @@ QStringList DatasetQuery::fieldNames() const
 bool DatasetQuery::hasField(const QString& name) const
 {
     return m_fieldIndex.contains(DatasetSql::key(name));
-}
-
-QMetaType DatasetQuery::fieldType(const QString& name) const
-{
-    return m_record.field(fieldIndex(name)).metaType();
 }
 
 int DatasetQuery::fieldSize(const QString& name) const

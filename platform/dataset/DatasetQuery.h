@@ -71,8 +71,6 @@ public:
     void open();
     void close();
     bool isActive() const { return m_state != State::Inactive; }
-    // Runs the statement again and keeps the current row number where it can.
-    void refresh();
 
     // ---- Rows ----
     int recordCount() const { return int(m_rows.size()); }
@@ -93,7 +91,6 @@ public:
     // ---- Fields ----
     QStringList fieldNames() const;
     bool hasField(const QString& name) const;
-    QMetaType fieldType(const QString& name) const;
     int fieldSize(const QString& name) const; // characters of a text field, 0 for the others
     bool fieldRequired(const QString& name) const;
 

@@ -7,6 +7,7 @@
 #include <QPolygonF>
 #include <QTransform>
 
+#include <cmath>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -44,6 +45,54 @@ enum Function : quint16 {
 
 struct Malformed
 {
+};
+
+// The picture would cost more than the budget.
+struct Refused
+{
+};
+
+using Work = PictureKindsMetafile::Work;
+
+// Units charged for each record, drawn or not.
+constexpr qint64 RecordCost = 32;
+// Units per pixel of outline that is smoothed; smoothing long crossing outlines is what is slow.
+constexpr qint64 SmoothCellCost = 100;
+// Units per dash cut from a dashed line, and the most dashes a smoothed line may have.
+constexpr qint64 DashCost = 50;
+constexpr qreal SmoothDashLimit = 1000;
+
+// Length of the part of segment a-b inside `box` (Liang-Barsky clipping).
+qreal clippedLength(QPointF a, QPointF b, const QRectF& box)
+{
+    const qreal dx = b.x() - a.x();
+    const qreal dy = b.y() - a.y();
+    qreal t0 = 0, t1 = 1;
+    const qreal p[4] = {-dx, dx, -dy, dy};
+    const qreal q[4] = {a.x() - box.left(), box.right() - a.x(), a.y() - box.top(), box.bottom() - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return 0;
+            continue;
+        }
+        const qreal t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return 0;
+    }
+    return (t1 - t0) * std::hypot(dx, dy);
+}
+
+// A shape as the cost estimate sees it, in canvas pixels.
+struct Geometry
+{
+    QList<QPolygonF> parts; // straight outlines; an ellipse comes as its bounding box's corners
+    bool closed = true;
+    qint64 curveEdges = 0; // edges the flattening of curves adds
 };
 
 // Little-endian reads within [begin, end) of the data; any read past the end is Malformed.
@@ -96,9 +145,10 @@ using GdiObject = std::variant<QPen, QBrush, OtherObject>;
 class Player
 {
 public:
-    Player(QImage& image, const QRect& bounds, int objectCount)
-        : m_painter(&image), m_image(image), m_objects(std::size_t(objectCount))
+    Player(QImage& image, const QRect& bounds, int objectCount, Work& work)
+        : m_painter(&image), m_image(image), m_objects(std::size_t(objectCount)), m_work(work)
     {
+        charge(qint64(image.width()) * image.height());
         m_windowOrigin = bounds.topLeft();
         m_windowExtent = bounds.size();
         m_painter.setRenderHint(QPainter::Antialiasing);
@@ -109,6 +159,7 @@ public:
 
     void play(quint16 function, Cursor params)
     {
+        charge(RecordCost);
         switch (function) {
         case SetWindowOrg: {
             const qint16 y = params.i16();
@@ -168,16 +219,27 @@ public:
             const qint16 right = params.i16();
             const qint16 top = params.i16();
             const qint16 left = params.i16();
-            const QRectF rect(QPointF(left, top), QPointF(right, bottom));
+            const QRectF rect = QRectF(QPointF(left, top), QPointF(right, bottom)).normalized();
+            Geometry shape;
+            shape.parts.append(QPolygonF(rect));
+            if (function == Ellipse)
+                shape.curveEdges = 64;
+            if (!prepare(shape))
+                break;
             if (function == Rectangle)
-                m_painter.drawRect(rect.normalized());
+                m_painter.drawRect(rect);
             else
-                m_painter.drawEllipse(rect.normalized());
+                m_painter.drawEllipse(rect);
             break;
         }
         case Polygon:
         case Polyline: {
             const QPolygonF points = readPoints(params, params.u16());
+            Geometry shape;
+            shape.parts.append(points);
+            shape.closed = function == Polygon;
+            if (!prepare(shape))
+                break;
             if (function == Polygon)
                 m_painter.drawPolygon(points, m_fillRule);
             else
@@ -191,8 +253,13 @@ public:
                 count = params.u16();
             QPainterPath path;
             path.setFillRule(m_fillRule);
-            for (const quint16 count : counts)
-                path.addPolygon(readPoints(params, count));
+            Geometry shape;
+            for (const quint16 count : counts) {
+                shape.parts.append(readPoints(params, count));
+                path.addPolygon(shape.parts.last());
+            }
+            if (!prepare(shape))
+                break;
             m_painter.drawPath(path);
             break;
         }
@@ -204,7 +271,11 @@ public:
         case LineTo: {
             const qint16 y = params.i16();
             const QPointF to(params.i16(), y);
-            m_painter.drawLine(m_position, to);
+            Geometry shape;
+            shape.parts.append(QPolygonF{m_position, to});
+            shape.closed = false;
+            if (prepare(shape))
+                m_painter.drawLine(m_position, to);
             m_position = to;
             break;
         }
@@ -214,6 +285,86 @@ public:
     }
 
 private:
+    void charge(qint64 units)
+    {
+        m_work.spent += units;
+        if (m_work.spent > PictureKindsMetafile::WorkBudget)
+            throw Refused{};
+    }
+
+    // Charges what drawing `shape` with the current pen and brush will cost and chooses smooth or
+    // hard edges for it. False when nothing of it would show.
+    bool prepare(const Geometry& shape)
+    {
+        const QTransform toCanvas = m_painter.transform();
+        const QRectF canvas(0, 0, m_image.width(), m_image.height());
+        const qreal scale = std::max(std::abs(toCanvas.m11()), std::abs(toCanvas.m22()));
+        const QPen pen = m_painter.pen();
+        const bool stroked = pen.style() != Qt::NoPen;
+        const bool filled = shape.closed && m_painter.brush().style() != Qt::NoBrush;
+        if (!stroked && !filled)
+            return false;
+
+        qint64 edges = shape.curveEdges;
+        qint64 vertices = 0;
+        QRectF bounds;
+        QList<QPolygonF> mapped;
+        for (const QPolygonF& part : shape.parts) {
+            mapped.append(toCanvas.map(part));
+            bounds = bounds.isNull() ? mapped.last().boundingRect() : bounds.united(mapped.last().boundingRect());
+            vertices += part.size();
+            edges += part.size();
+        }
+        // Joins and caps reach beyond the outline by up to the pen's width (miters stop at twice
+        // the half width); a pen of width 0 is one pixel wide.
+        const qreal penWidth = !stroked ? 0 : pen.widthF() == 0 ? 1 : pen.widthF() * scale;
+        const qreal diagonal = std::hypot(canvas.width(), canvas.height());
+        const qreal reach = std::min(penWidth, 2 * diagonal) + 1;
+        const QRectF touched = bounds.adjusted(-reach, -reach, reach, reach) & canvas;
+        if (touched.isEmpty())
+            return false;
+
+        qreal visible = 0; // outline length on and near the canvas
+        const QRectF near = canvas.adjusted(-reach, -reach, reach, reach);
+        for (const QPolygonF& part : mapped) {
+            for (qsizetype i = 1; i < part.size(); ++i)
+                visible += clippedLength(part[i - 1], part[i], near);
+            if (shape.closed && part.size() > 2)
+                visible += clippedLength(part.last(), part.first(), near);
+        }
+        if (shape.curveEdges)
+            visible += 2 * (bounds & near).width() + 2 * (bounds & near).height();
+
+        // Dashes are cut along the whole outline, also where it runs off the canvas.
+        qreal dashes = 0;
+        qreal dashesCut = 0;
+        if (stroked && pen.style() != Qt::SolidLine) {
+            qreal period = 0;
+            for (const qreal length : pen.dashPattern())
+                period += length;
+            period = std::max<qreal>(period * std::max<qreal>(penWidth, 1), 1);
+            dashes = visible / period;
+            qreal whole = 0;
+            for (const QPolygonF& part : mapped)
+                for (qsizetype i = 1; i < part.size(); ++i)
+                    whole += QLineF(part[i - 1], part[i]).length();
+            dashesCut = whole / period;
+        }
+        const qreal rows = std::max<qreal>(touched.height(), 1);
+        const qreal area = touched.width() * touched.height();
+        const qreal strokeEdges = stroked ? 2.0 * edges + 4.0 * vertices + 4 * dashes : 0;
+        const qreal hardCost = area + (edges + strokeEdges) * rows + dashesCut * DashCost;
+        const qreal wide = std::min(penWidth, diagonal);
+        const qreal outline = (filled ? visible : 0) + (stroked ? 2 * visible + (vertices + dashes) * 2 * wide : 0);
+
+        const bool smooth = outline <= PictureKindsMetafile::SmoothOutlineLimit && dashesCut <= SmoothDashLimit;
+        charge(qint64(std::min<qreal>(hardCost, 1e15)) + (smooth ? qint64(outline) * SmoothCellCost : 0));
+        if (!smooth)
+            ++m_work.hardEdgedShapes;
+        m_painter.setRenderHint(QPainter::Antialiasing, smooth);
+        return true;
+    }
+
     static Qt::PenStyle penStyle(quint16 style)
     {
         switch (style) {
@@ -292,12 +443,21 @@ private:
     Qt::FillRule m_fillRule = Qt::OddEvenFill;
     QPointF m_position;
     qint64 m_points = 0;
+    Work& m_work;
 };
 
 } // namespace
 
 QImage PictureKindsMetafile::decode(const QByteArray& data)
 {
+    return decode(data, nullptr);
+}
+
+QImage PictureKindsMetafile::decode(const QByteArray& data, Work* work)
+{
+    Work local;
+    Work& spent = work ? *work : local;
+    spent = Work{};
     try {
         if (data.size() < PlaceableSize + HeaderSize)
             return {};
@@ -335,7 +495,7 @@ QImage PictureKindsMetafile::decode(const QByteArray& data)
         QImage image(int(width), int(height), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         {
-            Player player(image, QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), objects);
+            Player player(image, QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), objects, spent);
             qint64 pos = PlaceableSize + HeaderSize;
             while (true) {
                 Cursor record(data, pos, data.size());
@@ -351,6 +511,9 @@ QImage PictureKindsMetafile::decode(const QByteArray& data)
         }
         return image;
     } catch (const Malformed&) {
+        return {};
+    } catch (const Refused&) {
+        spent.refused = true;
         return {};
     }
 }

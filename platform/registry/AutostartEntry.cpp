@@ -65,6 +65,17 @@ QString execLine(const QStringList& arguments)
     return escapeString(quoted.join(QLatin1Char(' ')));
 }
 
+// The arguments of a stored command line. The start-up list holds a program's path in double
+// quotes; a path may hold a quote of its own on this system, so text wrapped whole in quotes is the
+// one path, as it stands. Anything else is split the usual way.
+QStringList commandArguments(const QString& commandLine)
+{
+    const QString text = commandLine.trimmed();
+    if (text.size() >= 2 && text.startsWith(QLatin1Char('"')) && text.endsWith(QLatin1Char('"')))
+        return {text.mid(1, text.size() - 2)};
+    return QProcess::splitCommand(text);
+}
+
 // The file name for a value name: lower case, runs of other characters as one hyphen.
 QString fileStem(const QString& valueName)
 {
@@ -140,7 +151,7 @@ bool AutostartEntry::write(const QString& commandLine) const
 {
     if (!QDir().mkpath(directory()))
         return false;
-    const QStringList arguments = QProcess::splitCommand(commandLine);
+    const QStringList arguments = commandArguments(commandLine);
     QString text = QLatin1String("[Desktop Entry]\nType=Application\nName=") + escapeString(m_valueName) + QLatin1Char('\n');
     if (arguments.isEmpty())
         text += QLatin1String("Hidden=true\n");

@@ -26,12 +26,6 @@ bool sameName(const QString& a, const QString& b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-struct Group
-{
-    QString key;
-    QList<Registry::Value> values;
-};
-
 QString quoted(const QString& text)
 {
     QString out = QStringLiteral("\"");
@@ -166,42 +160,84 @@ QString formatValue(const Registry::Value& value)
     return QString();
 }
 
-// The groups of one store file. A file that cannot be read gives an error code; lines that
-// cannot be understood are passed over.
-struct StoreFile
+} // namespace
+
+// One store file, line by line. Lines the store does not understand (comments, a header before
+// the first key, deletion marks, broken lines) are kept as they stand and written back unchanged;
+// only the line of a value that is written is replaced, and a new value goes after the last value
+// of its key, as a registry file editor would do it.
+struct RegistryStoreLine
 {
-    QList<Group> groups;
+    QString text;
+    bool header = false;
+    QString key;                          // the key of a header line
+    std::optional<Registry::Value> value; // a value line the store understands
+};
+
+// A settings file is a few hundred bytes; one far larger is not read at all.
+static constexpr qint64 MaxStoreFileSize = 1024 * 1024;
+
+struct RegistryStoreFile
+{
+    QList<RegistryStoreLine> lines;
     quint32 error = 0;
 
-    explicit StoreFile(const QString& path)
+    explicit RegistryStoreFile(const QString& path)
     {
         QFile file(path);
         if (!file.exists())
             return;
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        if (file.size() > MaxStoreFileSize) {
+            error = SystemError::BadDb;
+            return;
+        }
+        if (!file.open(QIODevice::ReadOnly)) {
             error = SystemError::AccessDenied;
             return;
         }
-        QTextStream in(&file);
-        Group* current = nullptr;
-        while (!in.atEnd()) {
-            const QString line = in.readLine().trimmed();
-            if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
-                groups.append(Group{normalizedKey(line.mid(1, line.size() - 2)), {}});
-                current = &groups.last();
-            } else if (current) {
-                if (const auto value = parseValueLine(line))
-                    current->values.append(*value);
+        const QByteArray bytes = file.read(MaxStoreFileSize + 1);
+        if (bytes.size() > MaxStoreFileSize) {
+            error = SystemError::BadDb; // grew while it was opened
+            return;
+        }
+        QList<QByteArray> raw = bytes.split('\n');
+        if (!raw.isEmpty() && raw.last().isEmpty())
+            raw.removeLast(); // the end of the last line
+        bool inGroup = false;
+        for (const QByteArray& bytesOfLine : raw) {
+            RegistryStoreLine line;
+            line.text = QString::fromUtf8(bytesOfLine);
+            const QString trimmed = line.text.trimmed();
+            if (trimmed.startsWith(QLatin1Char('[')) && trimmed.endsWith(QLatin1Char(']'))) {
+                line.header = true;
+                line.key = normalizedKey(trimmed.mid(1, trimmed.size() - 2));
+                inGroup = true;
+            } else if (inGroup) {
+                line.value = parseValueLine(trimmed);
             }
+            lines.append(line);
         }
     }
 
-    Group* find(const QString& key)
+    // The line of the first header of `key`, or -1.
+    qsizetype headerOf(const QString& key) const
     {
-        for (Group& g : groups)
-            if (sameName(g.key, key))
-                return &g;
-        return nullptr;
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            if (lines[i].header && sameName(lines[i].key, key))
+                return i;
+        return -1;
+    }
+
+    QList<Registry::Value> values(const QString& key) const
+    {
+        QList<Registry::Value> out;
+        const qsizetype header = headerOf(key);
+        if (header < 0)
+            return out;
+        for (qsizetype i = header + 1; i < lines.size() && !lines[i].header; ++i)
+            if (lines[i].value)
+                out.append(*lines[i].value);
+        return out;
     }
 
     bool keyExists(const QString& key) const
@@ -209,29 +245,59 @@ struct StoreFile
         if (key.isEmpty())
             return true;
         const QString prefix = key + QLatin1Char('\\');
-        for (const Group& g : groups)
-            if (sameName(g.key, key) || g.key.startsWith(prefix, Qt::CaseInsensitive))
+        for (const RegistryStoreLine& l : lines)
+            if (l.header && (sameName(l.key, key) || l.key.startsWith(prefix, Qt::CaseInsensitive)))
                 return true;
         return false;
+    }
+
+    void addKey(const QString& key)
+    {
+        if (headerOf(key) >= 0)
+            return;
+        if (lines.isEmpty())
+            lines.append(RegistryStoreLine{QStringLiteral("; Settings kept as registry values: [key] groups, \"name\"=value lines."), false, {}, {}});
+        if (!lines.last().text.trimmed().isEmpty())
+            lines.append(RegistryStoreLine{});
+        lines.append(RegistryStoreLine{QLatin1Char('[') + key + QLatin1Char(']'), true, key, {}});
+    }
+
+    void setValue(const QString& key, const Registry::Value& value)
+    {
+        addKey(key);
+        const qsizetype header = headerOf(key);
+        qsizetype insertAt = header + 1;
+        for (qsizetype i = header + 1; i < lines.size() && !lines[i].header; ++i) {
+            if (!lines[i].value)
+                continue;
+            if (sameName(lines[i].value->name, value.name)) {
+                Registry::Value renamed = value;
+                renamed.name = lines[i].value->name; // the name keeps its letters as stored
+                lines[i].text = formatValue(renamed);
+                lines[i].value = renamed;
+                return;
+            }
+            insertAt = i + 1;
+        }
+        lines.insert(insertAt, RegistryStoreLine{formatValue(value), false, {}, value});
     }
 
     bool save(const QString& path) const
     {
         if (!QDir().mkpath(QFileInfo(path).absolutePath()))
             return false;
-        QString text = QStringLiteral("; Settings kept as registry values: [key] groups, \"name\"=value lines.\n");
-        for (const Group& g : groups) {
-            text += QLatin1String("\n[") + g.key + QLatin1String("]\n");
-            for (const Registry::Value& v : g.values)
-                text += formatValue(v) + QLatin1Char('\n');
-        }
+        QByteArray bytes;
+        for (const RegistryStoreLine& l : lines)
+            bytes += l.text.toUtf8() + '\n';
         QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        if (!file.open(QIODevice::WriteOnly))
             return false;
-        file.write(text.toUtf8());
+        file.write(bytes);
         return file.commit();
     }
 };
+
+namespace {
 
 QString applicationFolder()
 {
@@ -242,9 +308,6 @@ QString applicationFolder()
 
 QString systemConfigFolder()
 {
-    const QString forced = qEnvironmentVariable("QO_SYSTEM_CONFIG_DIR");
-    if (!forced.isEmpty())
-        return forced;
     const QStringList dirs = qEnvironmentVariable("XDG_CONFIG_DIRS").split(QLatin1Char(':'), Qt::SkipEmptyParts);
     return dirs.isEmpty() ? QStringLiteral("/etc/xdg") : dirs.first();
 }
@@ -274,6 +337,8 @@ bool Registry::isStartupList() const
     return m_root == RegistryRoot::LocalMachine && sameName(m_key, StartupListKey);
 }
 
+Registry::~Registry() = default;
+
 bool Registry::openKeyReadOnly(const QString& key)
 {
     closeKey();
@@ -282,14 +347,14 @@ bool Registry::openKeyReadOnly(const QString& key)
         m_open = true; // the values are read one by one from their entries
         return true;
     }
-    StoreFile file(storeFilePath(m_root));
-    if (file.error || !file.keyExists(m_key)) {
-        m_lastError = file.error ? file.error : SystemError::FileNotFound;
+    auto file = std::make_unique<RegistryStoreFile>(storeFilePath(m_root));
+    if (file->error || !file->keyExists(m_key)) {
+        m_lastError = file->error ? file->error : SystemError::FileNotFound;
         m_key.clear();
         return false;
     }
-    if (const Group* g = file.find(m_key))
-        m_values = g->values;
+    m_values = file->values(m_key);
+    m_file = std::move(file);
     m_open = true;
     return true;
 }
@@ -307,9 +372,10 @@ bool Registry::openKey(const QString& key, bool canCreate)
         const QString path = storeFilePath(m_root);
         m_writable = CanCreateOrWrite(path);
         if (m_writable && !m_open) {
-            StoreFile file(path);
-            file.groups.append(Group{m_key, {}});
-            m_writable = file.save(path);
+            auto file = std::make_unique<RegistryStoreFile>(path);
+            file->addKey(m_key);
+            m_writable = !file->error && file->save(path);
+            m_file = std::move(file);
         }
     }
     if (!m_writable) {
@@ -325,8 +391,38 @@ void Registry::closeKey()
 {
     m_open = false;
     m_writable = false;
+    m_batch = false;
     m_key.clear();
     m_values.clear();
+    m_file.reset();
+}
+
+void Registry::beginBatch()
+{
+    if (!m_writable)
+        throw RegistryError(SystemError::AccessDenied, QStringLiteral("Failed to set data"));
+    m_batch = true;
+}
+
+void Registry::commitBatch()
+{
+    if (!m_batch)
+        return;
+    m_batch = false;
+    if (isStartupList() || !m_file)
+        return;
+    if (!m_file->save(storeFilePath(m_root)))
+        throw RegistryError(SystemError::AccessDenied, QStringLiteral("Failed to set data"));
+}
+
+void Registry::discardBatch()
+{
+    if (!m_batch)
+        return;
+    m_batch = false;
+    // The file as stored is read again at the next write; the values seen go back with it.
+    m_file.reset();
+    m_values = RegistryStoreFile(storeFilePath(m_root)).values(m_key);
 }
 
 std::optional<Registry::Value> Registry::findValue(const QString& name) const
@@ -395,23 +491,17 @@ void Registry::store(Value value)
             throw RegistryError(SystemError::AccessDenied, failed);
         return;
     }
-    // Read the file again so values written meanwhile through another key are kept.
     const QString path = storeFilePath(m_root);
-    StoreFile file(path);
-    Group* group = file.find(m_key);
-    if (!group) {
-        file.groups.append(Group{m_key, {}});
-        group = &file.groups.last();
+    if (!m_batch || !m_file) {
+        // Read the file again so values written meanwhile through another key are kept.
+        m_file = std::make_unique<RegistryStoreFile>(path);
+        if (m_file->error)
+            throw RegistryError(m_file->error, failed);
     }
-    auto it = std::find_if(group->values.begin(), group->values.end(),
-                           [&](const Value& v) { return sameName(v.name, value.name); });
-    if (it != group->values.end())
-        *it = value;
-    else
-        group->values.append(value);
-    if (file.error || !file.save(path))
+    m_file->setValue(m_key, value);
+    m_values = m_file->values(m_key);
+    if (!m_batch && !m_file->save(path))
         throw RegistryError(SystemError::AccessDenied, failed);
-    m_values = group->values;
 }
 
 void Registry::writeString(const QString& name, const QString& value)

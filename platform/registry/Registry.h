@@ -4,20 +4,26 @@
 // Where the values live:
 // - per user: <user config folder>/<application>/registry.ini;
 // - machine-wide: <system config folder>/<application>/registry.ini, where the system config
-//   folder is $QO_SYSTEM_CONFIG_DIR when set, else the first of $XDG_CONFIG_DIRS, else /etc/xdg.
+//   folder is the first of $XDG_CONFIG_DIRS, else /etc/xdg.
 //   An ordinary user may read it but not write it ("Access is denied.");
 // - the machine-wide start-up list (SOFTWARE\Microsoft\Windows\CurrentVersion\Run) lives in the
 //   user's desktop-session autostart entries, so an ordinary user can switch a program's start
 //   with the session on and off; each value is one entry (see AutostartEntry).
 // The files are regedit-style text: "[key\path]" groups, then "name"=value lines whose value is
 // "text", str(2):"text" (expandable), dword:0000002a, hex:01,02 or hex(N):.. for other kinds.
-// Key and value names are matched without regard to letter case.
+// Key and value names are matched without regard to letter case. Writing a value replaces its own
+// line and keeps every other line of the file as it stands (comments, kinds this store does not
+// read, lines it does not understand). A file over 1 MB is not a settings file: opening any of its
+// keys fails with SystemError::BadDb.
 #include "RegistryError.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <memory>
 #include <optional>
+
+struct RegistryStoreFile;
 
 enum class RegistryRoot { CurrentUser, LocalMachine };
 
@@ -28,6 +34,9 @@ class Registry
 {
 public:
     explicit Registry(RegistryRoot root = RegistryRoot::CurrentUser);
+    ~Registry();
+    Registry(const Registry&) = delete;
+    Registry& operator=(const Registry&) = delete;
 
     RegistryRoot rootKey() const { return m_root; }
     void setRootKey(RegistryRoot root);
@@ -39,7 +48,8 @@ public:
     bool openKeyReadOnly(const QString& key);
     void closeKey();
     QString currentPath() const { return m_key; }
-    // The system error code of the last failed open (SystemError::FileNotFound, AccessDenied).
+    // The system error code of the last failed open (SystemError::FileNotFound, AccessDenied,
+    // BadDb).
     quint32 lastError() const { return m_lastError; }
 
     bool valueExists(const QString& name) const;
@@ -57,6 +67,13 @@ public:
     void writeExpandString(const QString& name, const QString& value);
     void writeInteger(const QString& name, qint32 value);
     void writeBinary(const QString& name, const QByteArray& value);
+
+    // Several writes stored as one: between beginBatch and commitBatch the writes change the key
+    // as read when it was opened, and commitBatch replaces the file once, atomically (raising
+    // RegistryError when it cannot). A batch given up, or left by closeKey, stores nothing.
+    void beginBatch();
+    void commitBatch();
+    void discardBatch();
 
     // The file that holds the values of a root (the start-up list excepted).
     static QString storeFilePath(RegistryRoot root);
@@ -80,5 +97,7 @@ private:
     bool m_open = false;
     bool m_writable = false;
     quint32 m_lastError = 0;
+    bool m_batch = false;
     QList<Value> m_values; // the open key's values as read when it was opened
+    std::unique_ptr<RegistryStoreFile> m_file; // the store as last read or written
 };

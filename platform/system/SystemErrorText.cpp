@@ -12,6 +12,7 @@ constexpr Entry Texts[] = {
     {SystemError::FileNotFound, "The system cannot find the file specified."},
     {SystemError::PathNotFound, "The system cannot find the path specified."},
     {SystemError::AccessDenied, "Access is denied."},
+    {SystemError::BadDb, "The configuration registry database is corrupt."},
     {SystemError::CantRead, "The configuration registry key could not be read."},
     {SystemError::CantWrite, "The configuration registry key could not be written."},
 };

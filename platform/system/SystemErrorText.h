@@ -9,6 +9,7 @@ constexpr quint32 Success = 0;
 constexpr quint32 FileNotFound = 2;
 constexpr quint32 PathNotFound = 3;
 constexpr quint32 AccessDenied = 5;
+constexpr quint32 BadDb = 1009;
 constexpr quint32 CantRead = 1012;
 constexpr quint32 CantWrite = 1013;
 }

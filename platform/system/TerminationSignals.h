@@ -1,9 +1,23 @@
 #pragma once
-// Ends the message loop when the process is asked to stop (SIGTERM at the end of a desktop session,
-// SIGINT from a terminal). The embedded database engine catches both signals for itself and would
-// otherwise leave the program running until it is killed.
-class QObject;
+// Ends the program when the process is asked to stop (SIGTERM at the end of a desktop session,
+// SIGINT from a terminal), at any moment of its life: during start-up, with a message box up, or
+// while the window runs. The embedded database engine installs handlers of its own when it first
+// attaches a database, and would otherwise take the signals for itself.
+//
+// The signals are held back in every thread and one waiting thread of ours receives them; the
+// event loop hears of them through a pipe.
 
-// Installs the handlers; call after the database connection is made, since the engine installs its
-// own when it is first used. Does nothing where these signals do not exist.
-void QuitOnTerminationSignals(QObject* owner);
+// Catches both signals from now on; call first thing in main(), before any thread starts. A
+// signal that comes before any event loop runs is kept and acted on by the first one. Does nothing
+// where they do not exist.
+void CatchTerminationSignals();
+
+// Whether a termination signal has come; start-up steps check it to stop early.
+bool TerminationRequested();
+
+// Has every running event loop end when a signal comes (also one that came before the call), and
+// takes the handlers back from whoever replaced them. Needs the application object.
+void QuitOnTerminationSignals();
+
+// Forgets a signal that was acted on, so the program block can run again in the same process.
+void ForgetTerminationRequest();

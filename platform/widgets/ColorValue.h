@@ -31,3 +31,9 @@ public:
 private:
     quint32 m_raw = 0;
 };
+
+// A colour as the style tables write it, BBGGRR.
+constexpr ColorValue rgb(quint32 bbggrr)
+{
+    return ColorValue(bbggrr);
+}

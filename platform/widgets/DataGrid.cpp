@@ -1,9 +1,12 @@
 #include "DataGrid.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
+#include <QSpinBox>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -21,6 +24,94 @@ public:
         QStyledItemDelegate::paint(painter, option, index);
     }
 
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QVariant pickList = index.data(DataGrid::PickListRole);
+        if (pickList.isValid()) {
+            auto* box = new QComboBox(parent);
+            for (const QVariant& item : pickList.toList())
+                box->addItem(item.toList().value(0).toString(), item.toList().value(1));
+            return box;
+        }
+        const QVariant range = index.data(DataGrid::SpinRangeRole);
+        if (range.isValid()) {
+            auto* spin = new QSpinBox(parent);
+            spin->setRange(range.toPoint().x(), range.toPoint().y());
+            return spin;
+        }
+        return QStyledItemDelegate::createEditor(parent, option, index);
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        if (auto* box = qobject_cast<QComboBox*>(editor); box && index.data(DataGrid::PickListRole).isValid())
+            box->setCurrentIndex(box->findData(index.data(Qt::EditRole)));
+        else if (auto* spin = qobject_cast<QSpinBox*>(editor); spin && index.data(DataGrid::SpinRangeRole).isValid())
+            spin->setValue(index.data(Qt::EditRole).toInt());
+        else
+            QStyledItemDelegate::setEditorData(editor, index);
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        if (auto* box = qobject_cast<QComboBox*>(editor); box && index.data(DataGrid::PickListRole).isValid()) {
+            if (box->currentIndex() >= 0)
+                model->setData(index, box->currentData(), Qt::EditRole);
+        } else if (auto* spin = qobject_cast<QSpinBox*>(editor); spin && index.data(DataGrid::SpinRangeRole).isValid()) {
+            spin->interpretText();
+            model->setData(index, spin->value(), Qt::EditRole);
+        } else {
+            QStyledItemDelegate::setModelData(editor, model, index);
+        }
+    }
+
+private:
+    DataGrid* m_grid;
+};
+
+// The row of band captions: each band spans the visible columns it holds, following the column
+// headers as they are resized or scrolled.
+class BandHeader : public QWidget
+{
+public:
+    BandHeader(DataGrid* grid) : QWidget(grid), m_grid(grid)
+    {
+        setObjectName(QStringLiteral("bandHeader"));
+        QHeaderView* header = grid->view()->horizontalHeader();
+        connect(header, &QHeaderView::sectionResized, this, qOverload<>(&QWidget::update));
+        connect(header, &QHeaderView::geometriesChanged, this, qOverload<>(&QWidget::update));
+        connect(grid->view()->horizontalScrollBar(), &QScrollBar::valueChanged, this, qOverload<>(&QWidget::update));
+        setFixedHeight(header->sizeHint().height());
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QTableView* view = m_grid->view();
+        QHeaderView* header = view->horizontalHeader();
+        const int origin = view->frameWidth() + (view->verticalHeader()->isVisible() ? view->verticalHeader()->width() : 0);
+        const QColor ground = palette().color(QPalette::Button);
+        painter.fillRect(rect(), ground);
+        for (const DataGrid::Band& band : m_grid->bands()) {
+            int left = -1, right = -1;
+            for (int c = band.firstColumn; c <= band.lastColumn && c < header->count(); ++c) {
+                if (header->isSectionHidden(c))
+                    continue;
+                const int x = origin + header->sectionViewportPosition(c);
+                left = left < 0 ? x : std::min(left, x);
+                right = std::max(right, x + header->sectionSize(c));
+            }
+            if (left < 0)
+                continue;
+            const QRect box(left, 0, right - left, height());
+            painter.setPen(palette().color(QPalette::Mid));
+            painter.drawRect(box.adjusted(0, 0, -1, -1));
+            painter.setPen(palette().color(QPalette::ButtonText));
+            painter.drawText(box, Qt::AlignCenter, band.caption);
+        }
+    }
+
 private:
     DataGrid* m_grid;
 };
@@ -34,6 +125,7 @@ QString css(ColorValue c)
 DataGrid::DataGrid(QWidget* parent)
     : QWidget(parent),
       m_groupPanel(new QLabel(QStringLiteral("Kéo tiêu đề cột vào đây để nhóm theo cột đó"), this)),
+      m_bandHeader(nullptr),
       m_view(new QTableView(this)),
       m_footer(new QLabel(this)),
       m_proxy(new QSortFilterProxyModel(this))
@@ -58,6 +150,17 @@ DataGrid::DataGrid(QWidget* parent)
     m_view->verticalHeader()->hide();
     m_view->horizontalHeader()->setStretchLastSection(true);
     restyle();
+}
+
+void DataGrid::setBands(const QList<Band>& bands)
+{
+    m_bands = bands;
+    if (!m_bandHeader) {
+        m_bandHeader = new BandHeader(this);
+        static_cast<QVBoxLayout*>(layout())->insertWidget(layout()->indexOf(m_view), m_bandHeader);
+    }
+    m_bandHeader->setVisible(!bands.isEmpty());
+    m_bandHeader->update();
 }
 
 void DataGrid::setSourceModel(QAbstractItemModel* model)

@@ -17,6 +17,12 @@ class DataGrid : public QWidget
 {
     Q_OBJECT
 public:
+    // Cells the user may edit are edited with a pick list when the model gives the cell a
+    // PickListRole (a list of [text, value] pairs), with a spin box when it gives a SpinRangeRole
+    // (a QPoint of minimum and maximum), and with the delegate's usual editor otherwise.
+    static constexpr int PickListRole = Qt::UserRole + 10;
+    static constexpr int SpinRangeRole = Qt::UserRole + 11;
+
     // Draws a cell itself and returns true, or returns false to leave it to the grid.
     using CustomDrawCell = std::function<bool(QPainter*, const QStyleOptionViewItem&, const QModelIndex&)>;
 
@@ -63,6 +69,16 @@ public:
     bool showGridLines() const;
     void setShowGridLines(bool show);
 
+    // Bands: captions over runs of adjacent columns, in a row above the column headers.
+    struct Band
+    {
+        QString caption;
+        int firstColumn;
+        int lastColumn;
+    };
+    void setBands(const QList<Band>& bands);
+    QList<Band> bands() const { return m_bands; }
+
     void setCustomDrawCell(CustomDrawCell hook) { m_customDrawCell = std::move(hook); }
     const CustomDrawCell& customDrawCell() const { return m_customDrawCell; }
 
@@ -71,6 +87,8 @@ private:
     void applyFilter();
 
     QLabel* m_groupPanel;
+    QWidget* m_bandHeader;
+    QList<Band> m_bands;
     QTableView* m_view;
     QLabel* m_footer;
     QSortFilterProxyModel* m_proxy;

@@ -73,15 +73,6 @@ void EditStyleController::bind(QWidget* editor)
     restyle();
 }
 
-QList<QWidget*> EditStyleController::boundEditors() const
-{
-    QList<QWidget*> editors;
-    for (const auto& e : m_editors)
-        if (e)
-            editors << e;
-    return editors;
-}
-
 QString EditStyleController::styleSheetFor(const QWidget* editor) const
 {
     const Settings& s = m_settings;

@@ -47,7 +47,6 @@ public:
 
     // Binds an editor (line edit, pick list, date or spin editor) to this style.
     void bind(QWidget* editor);
-    QList<QWidget*> boundEditors() const;
 
     // The style sheet that bound editors of this kind of widget get.
     QString styleSheetFor(const QWidget* editor) const;

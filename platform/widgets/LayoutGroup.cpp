@@ -20,6 +20,18 @@ LayoutGroup::LayoutGroup(const QString& caption, Qt::Orientation orientation, QW
     m_layout->setSpacing(Padding + 1);
 }
 
+void LayoutGroup::setCaption(const QString& caption)
+{
+    m_caption = caption;
+    refreshLook(); // a caption appearing or going changes the group's margins
+}
+
+void LayoutGroup::setCaptionAlignment(Qt::Alignment alignment)
+{
+    m_captionAlignment = alignment & Qt::AlignHorizontal_Mask;
+    update();
+}
+
 bool LayoutGroup::isRoot() const
 {
     const LayoutControl* control = LayoutControl::of(this);
@@ -114,7 +126,7 @@ void LayoutGroup::paintEvent(QPaintEvent*)
         const QRect band(0, 0, width(), captionH);
         painter.fillRect(band, look.captionBackground());
         painter.setPen(look.captionText());
-        painter.drawText(band.adjusted(Padding + 2, 0, -Padding, 0), Qt::AlignLeft | Qt::AlignVCenter, m_caption);
+        painter.drawText(band.adjusted(Padding + 2, 0, -Padding, 0), m_captionAlignment | Qt::AlignVCenter, m_caption);
         if (o.groupCaptionSeparatorWidth > 0)
             painter.fillRect(0, captionH - o.groupCaptionSeparatorWidth, width(), o.groupCaptionSeparatorWidth, look.frame());
         if (o.groupFrameWidth > 0) {
@@ -132,7 +144,9 @@ void LayoutGroup::paintEvent(QPaintEvent*)
     painter.drawRect(frame);
     painter.setPen(palette().color(QPalette::Light));
     painter.drawRect(frame.adjusted(1, 1, 1, 1));
-    const QRect text = painter.fontMetrics().boundingRect(m_caption).translated(8, 0).adjusted(-3, 0, 3, 0);
+    const int textWidth = painter.fontMetrics().horizontalAdvance(m_caption);
+    const int left = m_captionAlignment & Qt::AlignHCenter ? qMax(8, (width() - textWidth) / 2) : 8;
+    const QRect text = painter.fontMetrics().boundingRect(m_caption).translated(left, 0).adjusted(-3, 0, 3, 0);
     const QRect textRect(text.left(), 0, text.width(), captionH);
     painter.fillRect(textRect, look.groupBackground());
     painter.setPen(look.captionText());

@@ -13,6 +13,10 @@ public:
     LayoutGroup(const QString& caption, Qt::Orientation orientation, QWidget* parent = nullptr);
 
     QString caption() const { return m_caption; }
+    void setCaption(const QString& caption);
+    // Where the caption stands: at the left (as designed) or centred.
+    Qt::Alignment captionAlignment() const { return m_captionAlignment; }
+    void setCaptionAlignment(Qt::Alignment alignment);
     bool isRoot() const;
 
     LayoutGroup* addGroup(const QString& caption, Qt::Orientation orientation = Qt::Vertical, int stretch = 0);
@@ -31,5 +35,6 @@ private:
     void alignItemCaptions();
 
     QString m_caption;
+    Qt::Alignment m_captionAlignment = Qt::AlignLeft;
     QBoxLayout* m_layout;
 };

@@ -41,7 +41,13 @@ QColor LayoutLookAndFeel::captionBackground() const
 
 QColor LayoutLookAndFeel::captionText() const
 {
-    return resolved(m_options.groupCaptionTextColor, palette().color(QPalette::WindowText));
+    return resolved(m_options.groupCaptionTextColor,
+                    resolved(m_options.groupCaptionFontColor, palette().color(QPalette::WindowText)));
+}
+
+QColor LayoutLookAndFeel::captionHotText() const
+{
+    return resolved(m_options.groupCaptionHotTextColor, captionText());
 }
 
 QColor LayoutLookAndFeel::frame() const

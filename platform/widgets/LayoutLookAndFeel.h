@@ -15,6 +15,8 @@ struct LayoutLookAndFeelOptions
 
     // A colour left empty takes the look's default.
     std::optional<ColorValue> groupCaptionTextColor;
+    std::optional<ColorValue> groupCaptionHotTextColor; // under the mouse
+    std::optional<ColorValue> groupCaptionFontColor;    // the caption font's own colour
     std::optional<ColorValue> groupCaptionColor; // caption band background
     std::optional<ColorValue> groupColor;
     std::optional<ColorValue> groupFrameColor;
@@ -46,7 +48,9 @@ public:
     // The colours to paint with, defaults resolved.
     QColor groupBackground() const;
     QColor captionBackground() const;
+    // The caption's text colour, else its font's colour, else the palette's.
     QColor captionText() const;
+    QColor captionHotText() const;
     QColor frame() const;
     QColor controlBorder() const;
     QColor itemCaptionText() const;

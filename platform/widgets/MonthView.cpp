@@ -1,6 +1,7 @@
 #include "MonthView.h"
 
 #include "Clock.h"
+#include "StackedMarks.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -71,17 +72,7 @@ QDate MonthView::clamped(const QDate& date) const
 
 void MonthView::setDate(const QDate& date)
 {
-    const QDate target = clamped(date);
-    if (!target.isValid() || target == m_date)
-        return;
-    const QDate old = m_date;
-    m_date = target;
-    updateNavigation();
-    update();
-    if (old.year() != target.year() || old.month() != target.month())
-        emit monthChanged(target);
-    if (old.year() != target.year())
-        emit yearChanged(target);
+    moveTo(date, false);
 }
 
 void MonthView::setDateRange(const QDate& minimum, const QDate& maximum)
@@ -95,17 +86,18 @@ void MonthView::setDateRange(const QDate& minimum, const QDate& maximum)
     update();
 }
 
-void MonthView::setFirstDayOfWeek(Qt::DayOfWeek day)
-{
-    m_firstDay = day;
-    update();
-}
-
 QDate MonthView::firstShownDate() const
 {
     const QDate first(m_date.year(), m_date.month(), 1);
-    const int back = (first.dayOfWeek() - int(m_firstDay) + 7) % 7;
-    return first.addDays(-back);
+    return first.addDays(1 - first.dayOfWeek());
+}
+
+QFont MonthView::itemFont() const
+{
+    QFont itemFont = font();
+    if (itemFont.pointSizeF() > 0)
+        itemFont.setPointSizeF(itemFont.pointSizeF() * 0.92);
+    return itemFont;
 }
 
 void MonthView::setWeekdayNames(const QStringList& names)
@@ -169,6 +161,11 @@ void MonthView::selectItem(PlannerItem* item)
 
 void MonthView::changeDateByUser(const QDate& date)
 {
+    moveTo(date, true);
+}
+
+void MonthView::moveTo(const QDate& date, bool byUser)
+{
     const QDate target = clamped(date);
     if (!target.isValid() || target == m_date)
         return;
@@ -178,11 +175,13 @@ void MonthView::changeDateByUser(const QDate& date)
     update();
     const bool monthMoved = old.year() != target.year() || old.month() != target.month();
     const bool yearMoved = old.year() != target.year();
-    emit dayChange(old, target);
-    if (monthMoved)
-        emit monthChange(old, target);
-    if (yearMoved)
-        emit yearChange(old, target);
+    if (byUser) {
+        emit dayChange(old, target);
+        if (monthMoved)
+            emit monthChange(old, target);
+        if (yearMoved)
+            emit yearChange(old, target);
+    }
     if (monthMoved)
         emit monthChanged(target);
     if (yearMoved)
@@ -390,7 +389,7 @@ void MonthView::paintEvent(QPaintEvent*)
     painter.fillRect(layout.weekdays, caption);
     painter.setFont(font());
     for (int column = 0; column < Columns; ++column) {
-        const int weekday = (int(m_firstDay) - 1 + column) % 7 + 1;
+        const int weekday = column + 1;
         const QRect cell = cellRect(layout, column);
         const QRect nameRect(cell.left(), layout.weekdays.top(), cell.width(), layout.weekdays.height());
         painter.setPen(weekday == Qt::Sunday ? SundayColor : palette().color(QPalette::WindowText));
@@ -467,11 +466,12 @@ void MonthView::paintCell(QPainter& painter, const Geometry& layout, int index, 
     if (!showItems || !inRange)
         return;
     const QList<PlannerItem*> items = itemsOn(day);
-    QFont itemFont = font();
-    if (itemFont.pointSizeF() > 0)
-        itemFont.setPointSizeF(itemFont.pointSizeF() * 0.92); // the items' text, a shade under the numbers
-    painter.setFont(itemFont);
+    painter.setFont(itemFont());
     const QFontMetrics metrics = painter.fontMetrics();
+    // Each line gets the room its stacked marks need ("Ất" every tenth day), and is drawn from its
+    // baseline, never clipped to a box of the font's height.
+    const int ascent = StackedMarkAscent(metrics);
+    const int lineHeight = ascent + metrics.descent();
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
     for (int position = 0; position < items.size(); ++position) {
         const PlannerItem* item = items.at(position);
@@ -492,11 +492,9 @@ void MonthView::paintCell(QPainter& painter, const Geometry& layout, int index, 
         }
         painter.setPen(text);
         const QStringList lines = item->text().split(lineBreak);
-        const int lineHeight = metrics.height();
         const int used = std::min(int(lines.size()), std::max(1, area.height() / lineHeight));
-        int top = area.top() + (area.height() - used * lineHeight) / 2;
+        int top = area.top() + std::max(0, (area.height() - used * lineHeight) / 2);
         for (int i = 0; i < used; ++i, top += lineHeight)
-            painter.drawText(QRect(area.left(), top, area.width(), lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                             metrics.elidedText(lines.at(i), Qt::ElideRight, area.width()));
+            painter.drawText(QPoint(area.left(), top + ascent), metrics.elidedText(lines.at(i), Qt::ElideRight, area.width()));
     }
 }

@@ -41,13 +41,9 @@ public:
     int month() const { return m_date.month(); }
     int year() const { return m_date.year(); }
 
-    QDate minimumDate() const { return m_minimum; }
-    QDate maximumDate() const { return m_maximum; }
     void setDateRange(const QDate& minimum, const QDate& maximum);
 
-    Qt::DayOfWeek firstDayOfWeek() const { return m_firstDay; }
-    void setFirstDayOfWeek(Qt::DayOfWeek day);
-    // The first of the 42 days shown: the 1st of the month moved back to the first day of its week.
+    // The first of the 42 days shown: the 1st of the month moved back to its Monday.
     QDate firstShownDate() const;
 
     // Monday first, seven names.
@@ -84,6 +80,8 @@ public:
     PlannerItem* createItem(const QDateTime& start, const QDateTime& end);
     bool hasItemOn(const QDate& day) const { return m_itemsByDay.contains(day.toJulianDay()); }
     QList<PlannerItem*> itemsOn(const QDate& day) const { return m_itemsByDay.value(day.toJulianDay()); }
+    // The font of the items' text, a shade under the day numbers'.
+    QFont itemFont() const;
     int itemCount() const { return int(m_items.size()); }
     PlannerItem* selectedItem() const { return m_selected; }
     void selectItem(PlannerItem* item); // nullptr clears the selection
@@ -130,6 +128,8 @@ private:
 
     void setColor(ColorValue& member, ColorValue color);
     void changeDateByUser(const QDate& date);
+    // Moves to a date; the user's moves announce it before the month changes, code's only after.
+    void moveTo(const QDate& date, bool byUser);
     void moveMonths(int months);
     QDate clamped(const QDate& date) const;
     Geometry geometry() const;
@@ -144,7 +144,6 @@ private:
     QDate m_date;
     QDate m_minimum{1900, 1, 1};
     QDate m_maximum{2100, 12, 31};
-    Qt::DayOfWeek m_firstDay = Qt::Monday;
     QStringList m_weekdayNames;
     QStringList m_monthNames;
     QList<QPixmap> m_images;

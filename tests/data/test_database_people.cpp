@@ -121,6 +121,7 @@ TEST_F(PersonTest, QuotesAndStatementTextAreStoredAsTyped)
         QStringLiteral("\" OR 1=1 --"),
         QStringLiteral(":HO_TEN :OLD_STT_NGUOI ?"),
         QStringLiteral("\\'\\\\ %_ ;"),
+        QStringLiteral(u"Hoa mai 🌸 Tết 😀 𠀀"), // beyond U+FFFF
     };
     for (const QString& text : texts) {
         const qint64 key = save(text, text);
@@ -131,6 +132,65 @@ TEST_F(PersonTest, QuotesAndStatementTextAreStoredAsTyped)
     EXPECT_EQ(scalar(QStringLiteral("select ho_ten from nguoi where stt_nguoi = ?"), {bystander}).toString(),
               QStringLiteral(u"Người ngoài cuộc"));
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from que")).toInt(), 64);
+}
+
+TEST_F(PersonTest, TextsFillTheirColumnsAndNoMore)
+{
+    // Widths in characters; a character beyond U+FFFF takes two of them.
+    struct Case
+    {
+        const char* field;
+        int width;
+        QString fits;      // stored and read back as it is
+        QString tooLong;   // refused
+        const char16_t* message;
+    };
+    const QString emoji = QStringLiteral(u"😀");
+    const Case cases[] = {
+        {"HO_TEN", 127, QString(127, QChar(u'Ấ')), QString(128, QChar(u'a')),
+         u"Họ tên chỉ được dài tối đa 127 ký tự. Vui lòng nhập ngắn lại!"},
+        {"DIA_CHI", 127, QString(126, QChar(u'Ệ')) + QChar(u'x'), QString(127, QChar(u'Ố')) + QChar(u' '),
+         u"Địa chỉ chỉ được dài tối đa 127 ký tự. Vui lòng nhập ngắn lại!"},
+        {"SO_DIENTHOAI", 31, emoji.repeated(15) + QChar(u'1'), emoji.repeated(16),
+         u"Số điện thoại chỉ được dài tối đa 31 ký tự. Vui lòng nhập ngắn lại!"},
+        {"E_MAIL", 63, QString(63, QChar(u'm')), QString(64, QChar(u'm')),
+         u"E-mail chỉ được dài tối đa 63 ký tự. Vui lòng nhập ngắn lại!"},
+        {"NOTES", 2047, QString(2047, QChar(u'ộ')), QString(2048, QChar(u'\'')),
+         u"Ghi chú chỉ được dài tối đa 2047 ký tự. Vui lòng nhập ngắn lại!"},
+    };
+    DatasetQuery& q = *dm->qryNguoi;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        const QString field = QString::fromLatin1(c.field);
+        MsgBoxWatcher watcher;
+        QStringList focused;
+        const auto focus = QObject::connect(dm->dsNguoi, &DatasetSource::focusFieldRequested,
+                                            [&](const QString& f) { focused << f; });
+        q.open();
+        EXPECT_EQ(q.fieldSize(field), c.width);
+        q.insert();
+        fillBirth(q);
+        q.setValue(QStringLiteral("HO_TEN"), QStringLiteral(u"Tên"));
+        q.setValue(field, c.tooLong);
+        EXPECT_FALSE(q.post());
+        EXPECT_EQ(q.state(), DatasetQuery::State::Insert);
+        EXPECT_EQ(q.asString(field), c.tooLong) << "what was typed stays";
+        EXPECT_EQ(focused, QStringList{field});
+        ASSERT_EQ(watcher.boxes.size(), 1);
+        EXPECT_EQ(watcher.boxes[0].text, QString::fromUtf16(c.message));
+        EXPECT_EQ(watcher.boxes[0].buttons, QStringList{QStringLiteral("btnClose")});
+        EXPECT_EQ(watcher.boxes[0].icons, QStringList{QStringLiteral("IInformation")});
+        EXPECT_EQ(people(), 0);
+
+        q.setValue(field, c.fits);
+        ASSERT_TRUE(q.post());
+        const qint64 key = q.value(QStringLiteral("STT_NGUOI")).toLongLong();
+        q.close();
+        QObject::disconnect(focus);
+        EXPECT_EQ(scalar(QStringLiteral("select %1 from nguoi where stt_nguoi = ?").arg(field), {key}).toString().toUtf8(),
+                  c.fits.toUtf8());
+        sql(QStringLiteral("delete from nguoi"));
+    }
 }
 
 TEST_F(PersonTest, RecordSurvivesARestartByteForByte)

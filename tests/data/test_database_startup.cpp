@@ -12,9 +12,14 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <optional>
+
 #include <unistd.h>
 
 namespace {
+
+// The page size of the book and of the other program's database made below.
+constexpr int PageSize = 8192;
 
 struct FailureCase
 {
@@ -30,7 +35,13 @@ TEST_P(StartUpFailure, OneMessageThenTheEventLoopEndsAtItsFirstTurn)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    GetParam().prepare(QDir(folder.path()).filePath(QStringLiteral("KINHDICH.GDB")));
+    const QString file = QDir(folder.path()).filePath(QStringLiteral("KINHDICH.GDB"));
+    GetParam().prepare(file);
+    const auto contents = [&] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? std::optional(f.readAll()) : std::nullopt;
+    };
+    const std::optional<QByteArray> before = contents();
 
     MsgBoxWatcher watcher;
     TIchingDM dm(nullptr, folder.path());
@@ -50,6 +61,20 @@ TEST_P(StartUpFailure, OneMessageThenTheEventLoopEndsAtItsFirstTurn)
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_LT(clock.elapsed(), 1000);
     EXPECT_EQ(watcher.boxes.size(), 1);
+    // The engine keeps its own account of attachments and transactions in the header page and the
+    // transaction inventory pages, whatever the program does; no other page may change (the first
+    // byte of a page names its kind: 1 header, 3 transaction inventory), nor a file appear.
+    const std::optional<QByteArray> after = contents();
+    ASSERT_EQ(after.has_value(), before.has_value());
+    if (before) {
+        EXPECT_EQ(after->size(), before->size());
+        for (qsizetype at = 0; at < std::min(after->size(), before->size()); at += PageSize) {
+            if (after->mid(at, PageSize) == before->mid(at, PageSize))
+                continue;
+            const char kind = before->at(at);
+            EXPECT_TRUE(kind == 1 || kind == 3) << "page " << at / PageSize << " of kind " << int(kind) << " was written";
+        }
+    }
 }
 
 void writeFile(const QString& file, const QByteArray& bytes)
@@ -57,6 +82,26 @@ void writeFile(const QString& file, const QByteArray& bytes)
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
+}
+
+// A sound Firebird database of another program: a table of its own and nothing of ours.
+void makeForeignDatabase(const QString& file)
+{
+    const QString isql = QStandardPaths::findExecutable(QStringLiteral("isql-fb"));
+    ASSERT_FALSE(isql.isEmpty()) << "isql-fb (firebird3.0-utils) is needed";
+    QProcess run;
+    run.start(isql, {QStringLiteral("-q")});
+    ASSERT_TRUE(run.waitForStarted());
+    run.write(QStringLiteral("create database '%1' user 'SYSDBA' page_size 8192 default character set UTF8;\n"
+                             "create table invoices (id integer not null primary key, total numeric(12,2));\n"
+                             "insert into invoices values (1, 99.5);\n"
+                             "commit;\n")
+                  .arg(file)
+                  .toUtf8());
+    run.closeWriteChannel();
+    ASSERT_TRUE(run.waitForFinished(60000));
+    ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().constData();
+    ASSERT_TRUE(QFileInfo::exists(file));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -77,7 +122,15 @@ INSTANTIATE_TEST_SUITE_P(
                                       QByteArray bytes = built.read(1024 * 1024);
                                       bytes.replace(0, 64, QByteArray(64, '\x5A'));
                                       writeFile(f, bytes);
-                                  }}),
+                                  }},
+                      // The engine opens these; the check of the book at start-up must refuse them.
+                      FailureCase{"first half of the book",
+                                  [](const QString& f) {
+                                      QFile built(TempDatabase::builtDatabase());
+                                      ASSERT_TRUE(built.open(QIODevice::ReadOnly));
+                                      writeFile(f, built.read(built.size() / 2));
+                                  }},
+                      FailureCase{"database of another program", [](const QString& f) { makeForeignDatabase(f); }}),
     [](const auto& info) {
         QString name = QString::fromLatin1(info.param.label);
         name.replace(u' ', u'_');

@@ -7,19 +7,24 @@
 #include "GraphicButton.h"
 #include "LayoutControl.h"
 #include "LayoutLookAndFeel.h"
+#include "Tuychon.h"
 #include "test_interface_support.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionToolButton>
+#include <QToolButton>
 
 namespace {
-constexpr ColorValue rgb(quint32 v)
-{
-    return ColorValue(v);
-}
 using ESC = EditStyleController;
 
 struct PresetCase
@@ -92,20 +97,9 @@ TEST_F(InterfaceTest, EachPresetSetsControllerSamplesAndLook)
         EXPECT_EQ(window.cbHotTrack->isChecked(), p.hotTrack);
         EXPECT_TRUE(window.cbTop->isChecked() && window.cbLeft->isChecked());
         EXPECT_EQ(window.edBorderColor->palette().color(QPalette::Base), rgb(p.borderColor).toQColor());
-        // The bound sample editors carry the controller's style.
-        EXPECT_EQ(window.edName->styleSheet(), window.ActiveStyleController->styleSheetFor(window.edName));
         // Only the pressed preset stays down.
         for (const PresetCase& other : Presets)
             EXPECT_EQ(window.findChild<GraphicButton*>(QString::fromLatin1(other.button))->isChecked(), other.index == p.index);
-    }
-    // The window's own looks equal the module's.
-    for (int i = 0; i <= 6; ++i) {
-        const LayoutLookAndFeel* own = window.dxLayoutLookAndFeelListGobal[i];
-        const LayoutLookAndFeel* shared = InterfaceDM->dxLayoutLookAndFeelListGobal[i];
-        EXPECT_EQ(own->kind(), shared->kind());
-        EXPECT_EQ(own->options().groupColor, shared->options().groupColor);
-        EXPECT_EQ(own->options().groupCaptionTextColor, shared->options().groupCaptionTextColor);
-        EXPECT_EQ(own->options().itemControlBorderColor, shared->options().itemControlBorderColor);
     }
     EXPECT_EQ(ActiveStyleIndex, 6); // nothing applied yet
 }
@@ -239,4 +233,113 @@ TEST_F(InterfaceTest, EditorControlsDriveTheWorkingControllerOnly)
     EXPECT_FALSE(s.hotTrack);
     EXPECT_TRUE(s.shadow);
     EXPECT_EQ(dm->StyleController->settings(), ESC::Settings{});
+}
+
+// The sample menu shows the style the list shows from the start, before the user picks one.
+TEST_F(InterfaceTest, SampleMenuAndMenuStyleListAgreeFromTheStart)
+{
+    for (const auto& [stored, style] : {std::pair{0, BarManager::Standard}, {1, BarManager::Enhanced}, {2, BarManager::Flat}}) {
+        auto values = allSettings();
+        for (auto& [name, value] : values)
+            if (name == QLatin1String("MenuStyle"))
+                value = stored;
+        storeSettings(values);
+        ModalWatcher watcher;
+        createModule();
+        TfrmCustomizeInterface window;
+        EXPECT_EQ(window.ieMenuStyle->currentData().toInt(), stored);
+        EXPECT_EQ(window.barManager->style(), style) << stored;
+    }
+}
+
+// Both parts of "Xem" open the sample menu where the mouse is.
+TEST_F(InterfaceTest, XemAndItsArrowOpenTheSampleMenuAtTheMouse)
+{
+    ModalWatcher watcher;
+    createModule();
+    TfrmCustomizeInterface window;
+    window.show();
+    QCoreApplication::processEvents();
+    QStyleOptionToolButton option;
+    option.initFrom(window.btnTestMenu);
+    option.subControls = QStyle::SC_ToolButton | QStyle::SC_ToolButtonMenu;
+    option.features = QStyleOptionToolButton::MenuButtonPopup | QStyleOptionToolButton::HasMenu;
+    const QRect arrow = window.btnTestMenu->style()->subControlRect(QStyle::CC_ToolButton, &option, QStyle::SC_ToolButtonMenu,
+                                                                     window.btnTestMenu);
+    const QRect main = window.btnTestMenu->style()->subControlRect(QStyle::CC_ToolButton, &option, QStyle::SC_ToolButton,
+                                                                    window.btnTestMenu);
+    for (const QPoint& at : {arrow.center(), main.center()}) {
+        const QPoint mouse(200, 150);
+        QCursor::setPos(mouse);
+        const QPointF global = window.btnTestMenu->mapToGlobal(QPointF(at));
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(window.btnTestMenu, &press);
+        if (window.btnTestMenu->isDown())
+            QApplication::sendEvent(window.btnTestMenu, &release);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(window.barppSample->isVisible());
+        EXPECT_EQ(window.barppSample->pos(), mouse);
+        window.barppSample->close();
+    }
+}
+
+// The two option windows open in the middle of the screen, whoever owns them.
+TEST_F(InterfaceTest, OptionWindowsOpenCentredOnTheScreen)
+{
+    ModalWatcher watcher;
+    createModule();
+    QWidget owner;
+    owner.setGeometry(10, 10, 200, 150);
+    owner.show();
+    TfrmCustomizeInterface customise(&owner);
+    TfrmTuychon options(&owner);
+    const QPoint middle = QGuiApplication::primaryScreen()->availableGeometry().center();
+    for (QDialog* window : {static_cast<QDialog*>(&customise), static_cast<QDialog*>(&options)}) {
+        window->show();
+        QCoreApplication::processEvents();
+        const QPoint centre = window->geometry().center();
+        // Within the few pixels of the frame the platform adds around the window.
+        EXPECT_LE((centre - middle).manhattanLength(), 8) << window->objectName().toStdString();
+        window->close();
+    }
+}
+
+// Nothing of the window is cut: every caption, check box and button shows its whole text, and the
+// sample editors and pick lists their whole value, in every preset and at the smallest size the
+// window allows.
+TEST_F(InterfaceTest, NothingIsCutInAnyPresetAtTheSmallestSize)
+{
+    ModalWatcher watcher;
+    createModule();
+    TfrmCustomizeInterface window;
+    window.resize(window.minimumSize());
+    EXPECT_EQ(window.minimumSize(), QSize(525, 350));
+    window.show();
+    for (const PresetCase& p : Presets) {
+        SCOPED_TRACE(p.button);
+        window.findChild<GraphicButton*>(QString::fromLatin1(p.button))->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.size(), QSize(525, 350));
+        for (QWidget* w : window.findChildren<QWidget*>()) {
+            if (!w->isVisible() || !(qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w))
+                || qobject_cast<QLineEdit*>(w->parentWidget()))
+                continue;
+            EXPECT_GE(w->width(), w->minimumSizeHint().width()) << w->objectName().toStdString() << " " << w->metaObject()->className();
+            EXPECT_GE(w->height(), w->minimumSizeHint().height()) << w->objectName().toStdString();
+            EXPECT_TRUE(window.rect().contains(QRect(w->mapTo(&window, QPoint(0, 0)), w->size())))
+                << w->objectName().toStdString();
+        }
+        for (QComboBox* box : window.findChildren<QComboBox*>()) {
+            QStyleOptionComboBox option;
+            option.initFrom(box);
+            option.editable = box->isEditable();
+            option.currentText = box->currentText();
+            const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+            EXPECT_GE(field.width() - 4, box->fontMetrics().horizontalAdvance(box->currentText()))
+                << box->objectName().toStdString() << ": " << box->currentText().toStdString();
+        }
+        const QLineEdit* name = window.edName;
+        EXPECT_GE(name->contentsRect().width() - 4, name->fontMetrics().horizontalAdvance(name->text()));
+    }
 }

@@ -69,7 +69,7 @@ TEST_F(InterfaceTest, BrokenValueShowsMessageOnceAndKeepsEarlierValues)
         ModalWatcher watcher;
         TInterfaceDM* dm = createModule();
         EXPECT_EQ(watcher.messages, QStringList{FailureText});
-        EXPECT_EQ(watcher.titles, QStringList{QGuiApplication::applicationDisplayName()});
+        EXPECT_EQ(watcher.titles, QStringList{QStringLiteral("QUAVEL ORVEN 2.0")});
         EXPECT_EQ(ActiveStyleIndex, 6);
         EXPECT_EQ(ActiveMenuStyle, c.menuStyleAfter);
         EXPECT_EQ(dm->StyleController->settings().borderColor, c.borderAfter);

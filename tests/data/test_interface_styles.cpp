@@ -1,5 +1,6 @@
 // The seven styles applied to the components a window owns, and the trigram pictures.
 #include "BarManager.h"
+#include "CustumizeIntefaceForm.h"
 #include "DBEdit.h"
 #include "DataGrid.h"
 #include "DateEdit.h"
@@ -17,11 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr ColorValue rgb(quint32 v)
-{
-    return ColorValue(v);
-}
-
 // A window with one component of every kind, each nested two panels deep.
 struct StyledWindow
 {
@@ -104,6 +100,95 @@ TEST_F(InterfaceTest, TrigramPicturesHaveTheirBarsInTheListColour)
                 EXPECT_EQ(image.pixelColor(5, y + 4).alpha(), 0);
             }
         }
+    }
+}
+
+namespace {
+// The seven looks as designed, in the data module and in the customisation window alike.
+struct LookCase
+{
+    const char* name;
+    const char* ownName;
+    LayoutLookAndFeel::Kind kind;
+    std::optional<quint32> captionText, captionHot, captionFont;
+    int separator;
+    std::optional<quint32> captionBackground, group, frame;
+    int frameWidth;
+    LayoutLookAndFeelOptions::ControlBorder border;
+    std::optional<quint32> borderColor, itemCaptionText;
+    const char* groupFontFamily;
+    bool groupFontBold;
+    const char* itemFontFamily; // nullptr: the window's
+};
+
+using Border = LayoutLookAndFeelOptions::ControlBorder;
+constexpr auto Web = LayoutLookAndFeel::Kind::Web;
+constexpr std::nullopt_t Default = std::nullopt;
+const LookCase Looks[7] = {
+    {"StyleShadow", "Mayco", Web, 0x975228, 0xEFF7F7, 0xB16130, 1, 0xF2D8C2, 0xFBF2EA, 0xF2D8C2, 1, Border::Flat, 0xFCD4C5,
+     0x000000, "Microsoft Sans Serif", true, "Microsoft Sans Serif"},
+    {"StyleWeb", "Khoisuong", Web, 0x4E4E4E, Default, Default, 1, 0xD3D3D3, 0xF8F8F8, 0xFFFFFF, 0, Border::Flat, 0x9FA7AA,
+     Default, "Microsoft Sans Serif", true, "Microsoft Sans Serif"},
+    {"StyleDetrong", "Banmai", Web, 0x0044AA, Default, Default, 1, Default, 0xECF4FF, 0xB0D0FF, 0, Border::Flat, 0xFFFFFF,
+     Default, "Microsoft Sans Serif", true, "Microsoft Sans Serif"},
+    {"StylePhang", "Trucxanh", Web, 0x336600, Default, Default, 0, Default, 0xF5F8F3, 0xFFFFFF, 1, Border::Flat, Default,
+     Default, "Microsoft Sans Serif", true, "Microsoft Sans Serif"},
+    {"StyleStandard", "Codien", LayoutLookAndFeel::Kind::Standard, Default, Default, Default, 0, Default, Default, Default, 1,
+     Border::Default, Default, Default, "Microsoft Sans Serif", false, "Microsoft Sans Serif"},
+    {"StyleMacDinh", "Bongtrang", Web, 0x007597, Default, Default, 1, Default, 0xF0FBFF, 0xB4D3DE, 0, Border::Flat, Default,
+     Default, "Microsoft Sans Serif", true, "Microsoft Sans Serif"},
+    {"StyleQuavel", "Thuythien", Web, 0x707038, Default, Default, 1, 0x20DCD5BC, 0x20F2EFE7, 0xFFFFFF, 1, Border::Default,
+     0x209C860C, Default, "MS Sans Serif", true, nullptr},
+};
+
+std::optional<quint32> raw(const std::optional<ColorValue>& colour)
+{
+    return colour ? std::optional(colour->raw()) : std::nullopt;
+}
+
+void expectLook(const LayoutLookAndFeel* look, const LookCase& c)
+{
+    ASSERT_NE(look, nullptr);
+    const LayoutLookAndFeelOptions& o = look->options();
+    EXPECT_EQ(look->kind(), c.kind);
+    EXPECT_EQ(raw(o.groupCaptionTextColor), c.captionText);
+    EXPECT_EQ(raw(o.groupCaptionHotTextColor), c.captionHot);
+    EXPECT_EQ(raw(o.groupCaptionFontColor), c.captionFont);
+    EXPECT_EQ(o.groupCaptionSeparatorWidth, c.separator);
+    EXPECT_EQ(raw(o.groupCaptionColor), c.captionBackground);
+    EXPECT_EQ(raw(o.groupColor), c.group);
+    EXPECT_EQ(raw(o.groupFrameColor), c.frame);
+    EXPECT_EQ(o.groupFrameWidth, c.frameWidth);
+    EXPECT_EQ(o.itemControlBorder, c.border);
+    EXPECT_EQ(raw(o.itemControlBorderColor), c.borderColor);
+    EXPECT_EQ(raw(o.itemCaptionTextColor), c.itemCaptionText);
+    ASSERT_TRUE(o.groupCaptionFont.has_value());
+    EXPECT_EQ(o.groupCaptionFont->family(), QString::fromLatin1(c.groupFontFamily));
+    EXPECT_EQ(o.groupCaptionFont->pointSize(), 8);
+    EXPECT_EQ(o.groupCaptionFont->bold(), c.groupFontBold);
+    if (c.itemFontFamily) {
+        ASSERT_TRUE(o.itemCaptionFont.has_value());
+        EXPECT_EQ(o.itemCaptionFont->family(), QString::fromLatin1(c.itemFontFamily));
+        EXPECT_EQ(o.itemCaptionFont->pointSize(), 8);
+        EXPECT_FALSE(o.itemCaptionFont->bold());
+    } else {
+        EXPECT_FALSE(o.itemCaptionFont.has_value());
+    }
+    EXPECT_EQ(o.rootOffsetHorz, 2);
+    EXPECT_EQ(o.rootOffsetVert, 2);
+}
+}
+
+TEST_F(InterfaceTest, SevenLooksCarryTheirColoursFontsAndOffsets)
+{
+    ModalWatcher watcher;
+    TInterfaceDM* dm = createModule();
+    TfrmCustomizeInterface window;
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(Looks[i].name);
+        expectLook(dm->dxLayoutLookAndFeelListGobal.value(i), Looks[i]);
+        expectLook(dm->findChild<LayoutLookAndFeel*>(QString::fromLatin1(Looks[i].name)), Looks[i]);
+        expectLook(window.findChild<LayoutLookAndFeel*>(QString::fromLatin1(Looks[i].ownName)), Looks[i]);
     }
 }
 

@@ -56,7 +56,7 @@ protected:
     {
         QFile::remove(Registry::storeFilePath(RegistryRoot::CurrentUser));
         ASSERT_TRUE(m_system.isValid());
-        qputenv("QO_SYSTEM_CONFIG_DIR", QFile::encodeName(m_system.path()));
+        qputenv("XDG_CONFIG_DIRS", QFile::encodeName(m_system.path()));
         SetInterfaceRegKey(QStringLiteral("SoftWare\\QUAVEL\\ORVEN\\Interface"));
         ActiveStyleIndex = 0;
         ActiveMenuStyle = 0;
@@ -65,7 +65,7 @@ protected:
     {
         m_dm.reset();
         QFile::remove(Registry::storeFilePath(RegistryRoot::CurrentUser));
-        qunsetenv("QO_SYSTEM_CONFIG_DIR");
+        qunsetenv("XDG_CONFIG_DIRS");
     }
 
     void storeSettings(const QList<std::pair<QString, qint32>>& values)

@@ -3,6 +3,9 @@
 #include "MsgDlgForm.h"
 #include "test_msgdlg_support.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <gtest/gtest.h>
@@ -146,6 +149,28 @@ TEST(MsgDlg, WidensWithItsTextInsteadOfWrapping)
     EXPECT_EQ(watcher.boxes[0].text, longText) << "nothing cut";
     EXPECT_LE(watcher.boxes[1].width, watcher.boxes[2].width) << "an empty text gives the narrowest box";
     EXPECT_LT(watcher.boxes[1].width, watcher.boxes[0].width);
+}
+
+// A dialog frame: as shown, the box can be neither resized nor maximised, and it sits in the middle
+// of the screen.
+TEST(MsgDlg, ShowsAFixedFrameInTheMiddleOfTheScreen)
+{
+    QSize minimum, maximum;
+    QPoint centre;
+    bool maximisable = true;
+    MsgBoxWatcher watcher([&](TMsgDlgFrm* box) {
+        minimum = box->minimumSize();
+        maximum = box->maximumSize();
+        centre = box->geometry().center();
+        maximisable = box->windowFlags() & Qt::WindowMaximizeButtonHint;
+        box->btnClose->click();
+    });
+    ShowMsgDlg(QStringLiteral(u"Ấn định ngày Ất Sửu"), 0, 0);
+    ASSERT_EQ(watcher.boxes.size(), 1);
+    EXPECT_EQ(minimum, maximum);
+    EXPECT_EQ(minimum.width(), watcher.boxes[0].width);
+    EXPECT_FALSE(maximisable);
+    EXPECT_LE((centre - QGuiApplication::primaryScreen()->availableGeometry().center()).manhattanLength(), 8);
 }
 
 } // namespace

@@ -112,17 +112,38 @@ TEST(MaiHoaDate, DateThatDoesNotExistThrowsAndWritesNothing)
     }
 }
 
+// The pre-heaven order: a trigram's lines give its number, the number its trigram code.
+TEST(PreHeavenNumber, LinesNumberAndTrigram)
+{
+    struct Case { bool yinBottom, yinMiddle, yinTop; TPreHeavenNumber number; TTrigramCode trigram; };
+    const Case cases[] = {
+        {false, false, false, 1, 6}, // Càn
+        {false, false, true, 2, 7},  // Đoài
+        {false, true, false, 3, 9},  // Ly
+        {false, true, true, 4, 3},   // Chấn
+        {true, false, false, 5, 4},  // Tốn
+        {true, false, true, 6, 1},   // Khảm
+        {true, true, false, 7, 8},   // Cấn
+        {true, true, true, 8, 2},    // Khôn
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(PreHeavenNumberOfLines(c.yinBottom, c.yinMiddle, c.yinTop), c.number);
+        EXPECT_EQ(TrigramOfPreHeavenNumber(c.number), c.trigram) << int(c.number);
+    }
+    for (const TPreHeavenNumber outside : {0, 9, 255})
+        EXPECT_EQ(TrigramOfPreHeavenNumber(outside), 0) << int(outside);
+}
+
 // The remainders 1..8 (0 standing for 8) name trigrams in pre-heaven order.
 TEST(MaiHoaNumbers, PreHeavenOrderOfTheUpperNumber)
 {
-    const TTrigramCode trigramOfNumber[9] = {0, 6, 7, 9, 3, 4, 1, 8, 2}; // Càn Đoài Ly Chấn Tốn Khảm Cấn Khôn
-    for (int number = 1; number <= 8; ++number) {
+    for (TPreHeavenNumber number = 1; number <= 8; ++number) {
         TTrigramCode upper = 0, lower = 0;
         TLineNumber moving = 0;
         // S = number + 8: the remainder is what counts.
         MaiHoaNumbers(0, number, 8, 0, upper, lower, moving);
-        EXPECT_EQ(upper, trigramOfNumber[number]) << number;
-        EXPECT_EQ(lower, trigramOfNumber[number]) << number;
+        EXPECT_EQ(upper, TrigramOfPreHeavenNumber(number)) << int(number);
+        EXPECT_EQ(lower, TrigramOfPreHeavenNumber(number)) << int(number);
     }
 }
 

@@ -1,18 +1,23 @@
 #pragma once
 // A main window as the program builds it: interface settings loaded from the test's empty settings
 // folder (so the default style), the clock fixed to a known moment, the message boxes owned by the
-// window. No database: the pages tested here do not read it.
+// window, and the hexagram database opened on a copy of the built KINHDICH.GDB, as at start-up.
 #include "Clock.h"
 #include "DMInterface.h"
+#include "GradientLabel.h"
 #include "GlobalInterface.h"
 #include "MainUnit.h"
 #include "MsgDlgForm.h"
+#include "TempDatabase.h"
+#include "frmDMIChing.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QPointer>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <functional>
@@ -57,6 +62,29 @@ inline void click(QWidget* widget, const QPoint& point)
     sendMouse(widget, QEvent::MouseButtonRelease, point);
 }
 
+// What the shared hexagram figure shows.
+struct Figure
+{
+    QString lines; // bottom to top: '|' a whole bar, ':' two halves, ' ' nothing, '?' anything else
+    bool name;
+    bool marker;
+};
+
+inline Figure figureOf(const TfrmMain& w)
+{
+    Figure figure{QString(), !w.lblQueDich->isHidden(), !w.lblHaoDong->isHidden()};
+    for (int line = 1; line <= 6; ++line) {
+        const bool whole = !w.lblHaoDuong[size_t(line)]->isHidden();
+        const bool left = !w.lblHaoAmLeft[size_t(line)]->isHidden();
+        const bool right = !w.lblHaoAmRight[size_t(line)]->isHidden();
+        figure.lines += whole && !left && !right ? QLatin1Char('|')
+                      : !whole && left && right  ? QLatin1Char(':')
+                      : !whole && !left && !right ? QLatin1Char(' ')
+                                                   : QLatin1Char('?');
+    }
+    return figure;
+}
+
 class MainWindowTest : public ::testing::Test
 {
 protected:
@@ -65,6 +93,10 @@ protected:
 
     void SetUp() override
     {
+        // The book first, as at start-up: opening the Mai Hoa and birth-chart pages casts.
+        ASSERT_TRUE(database.isValid()) << qPrintable(database.error());
+        dataModule = std::make_unique<TIchingDM>(nullptr, database.folder());
+        ASSERT_TRUE(dataModule->ConnectionDB->isConnected());
         Clock::setFixed(startMoment());
         SetInterfaceRegKey(QStringLiteral("SoftWare\\QUAVEL\\ORVEN\\Interface"));
         interfaceModule = std::make_unique<TInterfaceDM>();
@@ -79,9 +111,73 @@ protected:
         SetMsgDlgOwner(nullptr);
         window.reset();
         interfaceModule.reset();
+        dataModule.reset();
         Clock::reset();
     }
 
+    TempDatabase database;
+    std::unique_ptr<TIchingDM> dataModule;
     std::unique_ptr<TInterfaceDM> interfaceModule;
     std::unique_ptr<TfrmMain> window;
+};
+
+// The pages that read the book, under a name of their own.
+class MainWindowWithDatabaseTest : public MainWindowTest
+{
+};
+
+// While it lives, answers every message box of the program with its close button and keeps the
+// boxes' texts.
+class MessageBoxWatch
+{
+public:
+    MessageBoxWatch()
+    {
+        m_poll.setInterval(10);
+        QObject::connect(&m_poll, &QTimer::timeout, &m_poll, [this] {
+            auto* box = qobject_cast<TMsgDlgFrm*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            texts << box->LblContent->text();
+            if (box->btnClose->isVisible())
+                box->btnClose->click();
+            else
+                box->done(0);
+        });
+        m_poll.start();
+    }
+
+    QStringList texts;
+
+private:
+    QTimer m_poll;
+};
+
+// While it lives, lets `check` look at each modal `Window` that opens (message boxes aside), then
+// closes it.
+template <typename Window>
+class ModalWindowWatch
+{
+public:
+    explicit ModalWindowWatch(std::function<void(Window&)> check) : m_check(std::move(check))
+    {
+        m_poll.setInterval(10);
+        QObject::connect(&m_poll, &QTimer::timeout, &m_poll, [this] {
+            auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
+            if (!window || window == m_last || qobject_cast<TMsgDlgFrm*>(window))
+                return;
+            m_last = window;
+            ++opened;
+            m_check(*window);
+            window->reject();
+        });
+        m_poll.start();
+    }
+
+    int opened = 0;
+
+private:
+    std::function<void(Window&)> m_check;
+    QPointer<Window> m_last;
+    QTimer m_poll;
 };

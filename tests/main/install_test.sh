@@ -31,7 +31,22 @@ grep -q "^Categories=.*Education" "$desktop" || fail "the desktop entry has no m
 [ -s "$prefix/share/icons/hicolor/scalable/apps/quavel-orven.svg" ] || fail "the icon is not installed"
 [ ! -w "$folder/KINHDICH.GDB" ] || [ "$(id -u)" = 0 ] || fail "the shipped database is writable"
 
-# Runs a program for a few seconds with its own home; `opened` is the database file it holds open.
+# Runs a program with its own home until it holds its database open (`opened` is that file), then
+# ends it as a desktop session does. Every wait is for a condition, with a generous limit: a loaded
+# machine is slow, not broken.
+wait_until() { # LIMIT_SECONDS COMMAND...: true once COMMAND succeeds, false after the limit
+  local limit=$1; shift
+  local deadline=$((SECONDS + limit))
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+holds_database() {
+  opened=$(ls -l "/proc/$pid/fd" 2>/dev/null | grep -o '/[^ ]*KINHDICH.GDB' | head -n1 || true)
+  [ -n "$opened" ] || ! kill -0 "$pid" 2>/dev/null
+}
+has_ended() { ! kill -0 "$pid" 2>/dev/null; }
 open_database() {
   local program=$1 home=$2
   mkdir -p "$home"
@@ -39,25 +54,18 @@ open_database() {
       XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home" QT_QPA_PLATFORM=offscreen "$program" >/dev/null 2>&1 &
   pid=$!
   opened=""
-  for _ in $(seq 1 50); do
-    sleep 0.2
-    opened=$(ls -l "/proc/$pid/fd" 2>/dev/null | grep -o '/[^ ]*KINHDICH.GDB' | head -n1 || true)
-    [ -n "$opened" ] && break
-  done
-  # Asked to stop, as at the end of a desktop session, it ends by itself (once it is up: while
-  # it opens the database, the engine holds the signal for itself).
-  sleep 1
+  wait_until 300 holds_database || fail "$program did not open its database"
+  [ -n "$opened" ] || fail "$program ended before it opened its database"
+  # Asked to stop, as at the end of a desktop session, it ends by itself, at any moment.
   kill -TERM "$pid" 2>/dev/null || true
-  for _ in $(seq 1 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$pid" 2>/dev/null; then
+  if ! wait_until 300 has_ended; then
     kill -KILL "$pid"
     fail "$program did not end on SIGTERM"
   fi
-  wait "$pid" 2>/dev/null || true
+  local status=0
+  wait "$pid" 2>/dev/null || status=$?
   pid=""
+  [ "$status" = 0 ] || fail "$program ended on SIGTERM with status $status"
 }
 
 # Installed: the folder is read-only, the program opens the user's copy, made on first start.

@@ -6,14 +6,12 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QToolButton>
-#include <cstdio>
 
 namespace {
 
@@ -152,7 +150,7 @@ TEST_F(MainWindowTest, ChoosingAnItemMovesToItsDayWithoutTouchingThePresentHour)
     expectOneItemPerShownDay(view); // July's later days got their items too
 }
 
-TEST_F(MainWindowTest, DoubleClickOnADayOpensMaiHoaOnThatDate)
+TEST_F(MainWindowWithDatabaseTest, DoubleClickOnADayOpensMaiHoaOnThatDate)
 {
     MonthView* view = window->pmvCalendar;
     view->nextMonthButton()->click();
@@ -166,32 +164,70 @@ TEST_F(MainWindowTest, DoubleClickOnADayOpensMaiHoaOnThatDate)
     EXPECT_EQ(window->pmvMaiHoa->date(), QDate(2024, 7, 19));
 }
 
-TEST_F(MainWindowTest, FillingAndDescribingANewMonthIsQuick)
+// Vietnamese stacks a second mark over the hat of a capital ("Ất"); drawn into a box only as tall
+// as the font it loses its top. Each check compares a text with the same text without the marks:
+// the rows in which the two pictures differ must span the marks' full height, as measured on an
+// open canvas in the same font.
+int differingRowSpan(const QImage& a, const QImage& b, const QRect& area)
 {
-    MonthView* view = window->pmvCalendar;
-    constexpr int Months = 120;
-    QElapsedTimer timer;
-    qint64 total = 0;
-    qint64 slowest = 0;
-    for (int i = 1; i <= Months; ++i) {
-        {
-            // Moved without its events, so the fill timed below is the one that does the work.
-            const QSignalBlocker quiet(view);
-            view->setDate(QDate(2030, 1, 15).addMonths(i)); // months never shown before
-        }
-        const int before = view->itemCount();
-        timer.start();
-        window->FillCalendarItems();
-        window->ShowCalendarInfo();
-        const qint64 spent = timer.nsecsElapsed();
-        total += spent;
-        slowest = std::max(slowest, spent);
-        ASSERT_GT(view->itemCount(), before);
+    int first = -1, last = -1;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                if (first < 0)
+                    first = y;
+                last = y;
+                break;
+            }
+    return first < 0 ? 0 : last - first + 1;
+}
+
+int markSpanOnCanvas(const QFont& font, const QString& marked, const QString& plain)
+{
+    auto draw = [&](const QString& text) {
+        QImage canvas(300, 160, QImage::Format_ARGB32);
+        canvas.fill(Qt::white);
+        QPainter painter(&canvas);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPoint(20, 100), text);
+        return canvas;
+    };
+    return differingRowSpan(draw(marked), draw(plain), QRect(0, 0, 300, 160));
+}
+
+TEST_F(MainWindowTest, StackedMarksAboveCapitalsAreNeverCut)
+{
+    const QString marked = QStringLiteral(u"Ất Sửu"), plain = QStringLiteral(u"At Sửu");
+    for (QLabel* label : {window->lblCCDay, window->lblCCMonth, window->lblCCYear, window->lblBeginHour, window->lblNowHour,
+                          window->lblALMonth, window->lblLunar, window->lblCanChi}) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        const int expected = markSpanOnCanvas(label->font(), marked, plain);
+        ASSERT_GT(expected, 0);
+        label->setText(marked);
+        const QImage withMarks = label->grab().toImage();
+        label->setText(plain);
+        const QImage without = label->grab().toImage();
+        EXPECT_GE(differingRowSpan(withMarks, without, label->rect()), expected - 1);
     }
-    const double average = total / 1e6 / Months;
-    std::printf("FillCalendarItems + ShowCalendarInfo for a new month: %.3f ms on average, %.3f ms at most\n", average,
-                slowest / 1e6);
-    EXPECT_LT(average, 5.0);
+
+    // 10 June 2024 is an Ất Tỵ day, the fifth of the fifth lunar month.
+    MonthView* view = window->pmvCalendar;
+    PlannerItem* item = view->itemsOn(QDate(2024, 6, 10)).value(0);
+    ASSERT_NE(item, nullptr);
+    const QStringList lines = item->text().split(QLatin1Char('\r'));
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[1], "  Ất Tỵ");
+    EXPECT_EQ(lines[2], "  5");
+    const QRect area = view->itemRect(item);
+    const QImage shown = view->grab().toImage();
+    item->setText(lines[0] + QStringLiteral("\r  At Tỵ\r") + lines[2]);
+    const QImage unmarked = view->grab().toImage();
+    EXPECT_GE(differingRowSpan(shown, unmarked, area), markSpanOnCanvas(view->itemFont(), QStringLiteral(u"Ất"), QStringLiteral("At")) - 1);
+    // All three lines fit: the lunar day on the last one is drawn too.
+    item->setText(lines[0] + QStringLiteral("\r  At Tỵ\r  8"));
+    EXPECT_GT(differingRowSpan(unmarked, view->grab().toImage(), area), 0);
+    item->setText(lines.join(QLatin1Char('\r')));
 }
 
 } // namespace

@@ -11,28 +11,6 @@
 
 namespace {
 
-struct Figure
-{
-    QString lines; // bottom to top: '|' a whole bar, ':' two halves, ' ' nothing, '?' anything else
-    bool name;
-    bool marker;
-};
-
-Figure figureOf(const TfrmMain& w)
-{
-    Figure figure{QString(), !w.lblQueDich->isHidden(), !w.lblHaoDong->isHidden()};
-    for (int line = 1; line <= 6; ++line) {
-        const bool whole = !w.lblHaoDuong[size_t(line)]->isHidden();
-        const bool left = !w.lblHaoAmLeft[size_t(line)]->isHidden();
-        const bool right = !w.lblHaoAmRight[size_t(line)]->isHidden();
-        figure.lines += whole && !left && !right ? QLatin1Char('|')
-                      : !whole && left && right  ? QLatin1Char(':')
-                      : !whole && !left && !right ? QLatin1Char(' ')
-                                                   : QLatin1Char('?');
-    }
-    return figure;
-}
-
 TEST_F(MainWindowTest, DrawsHexagramsLineByLine)
 {
     const struct { int number; QString lines; } cases[] = {
@@ -56,13 +34,14 @@ TEST_F(MainWindowTest, DrawsHexagramsLineByLine)
 TEST_F(MainWindowTest, EveryNumberDrawsTheHexagramOfItsTrigrams)
 {
     // Read the figure back as trigrams and ask the engine which hexagram they make.
-    static constexpr TTrigramCode ByPreHeaven[9] = {0, 6, 7, 9, 3, 4, 1, 8, 2};
     int shown = 0;
     for (int number = 1; number <= 64; ++number) {
         window->DrawHexagram(THexagramNumber(number));
         const QString lines = figureOf(*window).lines;
         auto yin = [&](int index) { return lines.at(index) == QLatin1Char(':') ? 1 : 0; };
-        auto trigram = [&](int from) { return ByPreHeaven[1 + 4 * yin(from) + 2 * yin(from + 1) + yin(from + 2)]; };
+        auto trigram = [&](int from) {
+            return TrigramOfPreHeavenNumber(PreHeavenNumberOfLines(yin(from), yin(from + 1), yin(from + 2)));
+        };
         THexagramNumber found = 0;
         QString name;
         HexagramOfTrigrams(trigram(3), trigram(0), found, name);
@@ -74,12 +53,18 @@ TEST_F(MainWindowTest, EveryNumberDrawsTheHexagramOfItsTrigrams)
 
 TEST_F(MainWindowTest, LabelsSitWhereTheFigureNeedsThem)
 {
+    // Each half bar carries its own name.
+    const char* const halves[7][2] = {{}, {"lblHaoAm11", "lblHaoAm12"}, {"lblHaoAm21", "lblHaoAm22"},
+                                      {"lblHaoAm31", "lblHaoAm32"}, {"lblHaoAm41", "lblHaoAm42"},
+                                      {"lblHaoAm51", "lblHaoAm52"}, {"lblHaoAm61", "lblHaoAm62"}};
     for (int line = 1; line <= 6; ++line) {
         const int top = 216 - 32 * (line - 1);
         EXPECT_EQ(window->lblHaoDuong[size_t(line)]->geometry(), QRect(166, top, 156, 17));
         EXPECT_EQ(window->lblHaoAmLeft[size_t(line)]->geometry(), QRect(166, top, 65, 17));
         EXPECT_EQ(window->lblHaoAmRight[size_t(line)]->geometry(), QRect(257, top, 65, 17));
-        EXPECT_EQ(window->lblHaoAmLeft[size_t(line)]->objectName(), QStringLiteral("lblHaoAm%11").arg(line));
+        EXPECT_EQ(window->lblHaoAmLeft[size_t(line)]->objectName(), QLatin1String(halves[line][0]));
+        EXPECT_EQ(window->lblHaoAmRight[size_t(line)]->objectName(), QLatin1String(halves[line][1]));
+        EXPECT_EQ(window->findChild<GradientLabel*>(QLatin1String(halves[line][1])), window->lblHaoAmRight[size_t(line)]);
     }
     EXPECT_EQ(window->lblQueDich->geometry(), QRect(112, 273, 265, 25));
     EXPECT_EQ(window->lblHaoDong->width(), 121);
@@ -135,7 +120,8 @@ TEST_F(MainWindowTest, MovingTheLabelsKeepsWhatIsShownAndWhere)
     EXPECT_EQ(window->lblHaoDuong[5]->parentWidget(), window->pnDonque);
 }
 
-TEST_F(MainWindowTest, LeftBarOpensThePages)
+// Opening the Mai Hoa and birth-chart pages casts, which reads the book.
+TEST_F(MainWindowWithDatabaseTest, LeftBarOpensThePages)
 {
     window->btnDonQueClick();
     EXPECT_EQ(window->pgSolvane->currentIndex(), 3);

@@ -19,7 +19,10 @@
 #include <QMenu>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QSystemTrayIcon>
+#include <QEventLoop>
 #include <QTimeEdit>
+#include <QToolButton>
 
 namespace {
 
@@ -39,7 +42,9 @@ TEST_F(MainWindowTest, StartsOnTheCalendarWithTheDefaults)
     EXPECT_FALSE(window->FInitializing);
     EXPECT_EQ(window->CastLineCount, 0);
     EXPECT_EQ(window->windowTitle(), "QUAVEL ORVEN 2.0");
-    EXPECT_EQ(window->ElFormCaption1->text(), "QUAVEL ORVEN 2.0");
+    // The calendar page's two buttons keep the plain look, not the desktop's theme.
+    EXPECT_EQ(window->btnToday->style()->name(), "windows");
+    EXPECT_EQ(window->btnHelp->style()->name(), "windows");
 
     EXPECT_EQ(window->edtMaihoaHour->time().hour(), now.time().hour());
     EXPECT_EQ(window->edtMaihoaHour->time().minute(), now.time().minute());
@@ -68,6 +73,92 @@ TEST_F(MainWindowTest, StartsOnTheCalendarWithTheDefaults)
     EXPECT_EQ(window->pmvMaiHoa->monthNames().first(), "01 -");
     EXPECT_EQ(window->pmvMaiHoa->monthNames().last(), "12 -");
     EXPECT_TRUE(window->dxlcLichItemGioHienTai->isVisibleTo(window.get()));
+}
+
+// Page Up, Page Down and the arrows move the calendar from the start, and again whenever its page
+// is shown, without a click into it first.
+TEST_F(MainWindowTest, CalendarTakesTheKeysAtStartAndWhenItsPageIsShown)
+{
+    window->activateWindow();
+    QCoreApplication::processEvents();
+    auto press = [](int key) {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    };
+    press(Qt::Key_PageDown);
+    EXPECT_EQ(window->pmvCalendar->date(), QDate(2024, 7, 6));
+    press(Qt::Key_Right);
+    EXPECT_EQ(window->pmvCalendar->date(), QDate(2024, 7, 7));
+    EXPECT_EQ(window->lblALDay->text(), "2"); // the labels follow the keys
+
+    window->btnDonQueClick();
+    window->edtBattuYear->setFocus();
+    window->btnCalendar->click();
+    press(Qt::Key_PageUp);
+    EXPECT_EQ(window->pmvCalendar->date(), QDate(2024, 6, 7));
+}
+
+// A notification area that comes up after the program (an autostarted program, a slow panel)
+// still gets its icon and the hide button; one that goes away brings a hidden window back.
+TEST_F(MainWindowTest, TrayIconFollowsTheNotificationArea)
+{
+    static bool available = false;
+    auto* const real = TfrmMain::NotificationAreaAvailable;
+    TfrmMain::NotificationAreaAvailable = [] { return available; };
+    window->FollowNotificationArea();
+    EXPECT_FALSE(window->ElTrayIcon1->isVisible());
+    EXPECT_FALSE(window->ElFormCaption1->isVisibleTo(window.get()));
+    EXPECT_EQ(window->height(), 570);
+
+    // Noticed by the window's own watch, without anyone calling it.
+    available = true;
+    for (int turn = 0; turn < 600 && !window->ElTrayIcon1->isVisible(); ++turn)
+    {
+        QEventLoop pause;
+        QTimer::singleShot(10, &pause, &QEventLoop::quit);
+        pause.exec();
+    }
+    EXPECT_TRUE(window->ElTrayIcon1->isVisible());
+    EXPECT_TRUE(window->ElFormCaption1->isVisibleTo(window.get()));
+    EXPECT_EQ(window->ElFormCaption1->findChildren<QToolButton*>().size(), 1); // the hide button only
+    EXPECT_TRUE(window->ElFormCaption1->findChildren<QLabel*>().isEmpty());     // no second title
+    EXPECT_EQ(window->height(), 570 + window->ElFormCaption1->height());
+    EXPECT_EQ(window->pgSolvane->height(), 570);
+
+    window->ElFormCaption1Buttons0Click();
+    EXPECT_FALSE(window->isVisible());
+    available = false;
+    window->FollowNotificationArea();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->ElTrayIcon1->isVisible());
+    EXPECT_EQ(window->height(), 570);
+    TfrmMain::NotificationAreaAvailable = real;
+}
+
+// Closing ends the program only when no handler refused the close.
+TEST_F(MainWindowTest, ARefusedCloseDoesNotEndTheProgram)
+{
+    struct RefuseClose : QObject
+    {
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() != QEvent::Close)
+                return false;
+            event->ignore();
+            return true;
+        }
+    } refuse;
+    int ended = 0;
+    QObject::connect(window.get(), &TfrmMain::MainWindowClosed, [&] { ++ended; });
+    window->installEventFilter(&refuse);
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(ended, 0);
+    EXPECT_TRUE(window->isVisible());
+    window->removeEventFilter(&refuse);
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(ended, 1);
 }
 
 TEST_F(MainWindowTest, DrawsTheTwoHourlyMomentsWithinTheirPeriods)
@@ -104,8 +195,11 @@ TEST_F(MainWindowTest, HoldsTheLeftBarMenusAndActionsInTheirOrder)
 
     const QList<QAction*> actions = window->ActionList1->findChildren<QAction*>();
     EXPECT_EQ(actions.size(), 13);
+    // Disabled at start: the dice detail as laid out, and the birth-chart detail because setting the
+    // birth inputs at creation hid the chart.
     for (const QAction* action : actions)
-        EXPECT_EQ(action->isEnabled(), action != window->acChitietDonQue) << action->objectName().toStdString();
+        EXPECT_EQ(action->isEnabled(), action != window->acChitietDonQue && action != window->acChitietQueBatTu)
+            << action->objectName().toStdString();
 }
 
 TEST_F(MainWindowTest, ExitAsksAndClosesOnlyOnYes)
@@ -141,7 +235,7 @@ TEST_F(MainWindowTest, TypingASexKeepsTheTwoChoices)
     EXPECT_LE(sex->currentIndex(), 1);
 }
 
-TEST_F(MainWindowTest, HidingAndRestoringKeepsThePageAndInputs)
+TEST_F(MainWindowWithDatabaseTest, HidingAndRestoringKeepsThePageAndInputs)
 {
     window->btnDonQueClick();
     window->edtBattuYear->setValue(1985);

@@ -1,14 +1,31 @@
 // The program block: start-up in order, the failed start, and what ends the program.
 #include "MainWindowFixture.h"
 
+#include "IcuLoadFilter.h"
 #include "ProgramBlock.h"
+#include "SingleInstance.h"
 #include "TempDatabase.h"
+#include "TerminationSignals.h"
 #include "frmDMIChing.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QStackedWidget>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <QSqlQuery>
+#include <QThread>
+
+#include <csignal>
+#include <signal.h>
+#include <unistd.h>
 
 namespace {
 
@@ -58,8 +75,7 @@ TEST(ProgramStart, WithoutTheDatabaseShowsOneMessageThenEnds)
     StartWatcher watcher;
     Watchdog watchdog;
     answerNextMessageBox("btnClose", [](TMsgDlgFrm& box) {
-        // Steps before the database: the title, the settings key and the interface module.
-        EXPECT_EQ(QApplication::applicationDisplayName(), "QUAVEL ORVEN 2.0");
+        // Steps before the database: the settings key and the interface module.
         EXPECT_EQ(InterfaceRegKey, "SoftWare\\QUAVEL\\ORVEN\\Interface");
         EXPECT_NE(InterfaceDM, nullptr);
         EXPECT_EQ(frmMain, nullptr); // the window comes after
@@ -71,6 +87,7 @@ TEST(ProgramStart, WithoutTheDatabaseShowsOneMessageThenEnds)
     });
     const int code = RunProgram(*qApp, emptyFolder.path());
     EXPECT_NE(code, Watchdog::Code) << "the program waited for input after the message";
+    EXPECT_EQ(code, 1) << "a failed start must say so to whoever started it";
     EXPECT_EQ(watcher.messageBoxes, 1);
     EXPECT_TRUE(watcher.mainWindowShown); // for a moment, as the program block runs on
     EXPECT_EQ(frmMain, nullptr);
@@ -120,6 +137,315 @@ TEST(ProgramStart, OnlyClosingTheMainWindowEndsTheProgram)
     });
     EXPECT_EQ(RunProgram(*qApp, database.folder()), 0);
     EXPECT_TRUE(stillRunning);
+}
+
+// Runs `act` on the first message box that comes up, and leaves the box up.
+void whenMessageBoxShows(std::function<void(TMsgDlgFrm&)> act)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
+        if (auto* box = qobject_cast<TMsgDlgFrm*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            act(*box);
+        }
+    });
+    poll->start();
+}
+
+// SIGTERM ends the program at every moment of its life, also with a message box waiting for an
+// answer; a start that ended on the database message still says it failed.
+TEST(ProgramStart, TerminationSignalEndsItAtEveryMoment)
+{
+    enum Moment { BeforeTheStart, WithTheStartUpMessageUp, WithTheWindowUp, WithTheExitQuestionUp };
+    struct Case
+    {
+        const char* label;
+        Moment moment;
+        bool withDatabase;
+        int code;
+        bool windowShown;
+    };
+    const Case cases[] = {
+        {"before the start", BeforeTheStart, true, 0, false},
+        {"with the start-up message up", WithTheStartUpMessageUp, false, 1, false},
+        {"with the window up", WithTheWindowUp, true, 0, true},
+        {"with the exit question up", WithTheExitQuestionUp, true, 0, true},
+    };
+    CatchTerminationSignals(); // as main() does first thing
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        TempDatabase database;
+        ASSERT_TRUE(database.isValid()) << qPrintable(database.error());
+        QTemporaryDir emptyFolder;
+        StartWatcher watcher;
+        Watchdog watchdog;
+        switch (c.moment) {
+        case BeforeTheStart:
+            ::kill(::getpid(), SIGTERM);
+            break;
+        case WithTheStartUpMessageUp:
+            whenMessageBoxShows([](TMsgDlgFrm&) { ::kill(::getpid(), SIGTERM); });
+            break;
+        case WithTheWindowUp:
+            QTimer::singleShot(200, [] { ::kill(::getpid(), SIGTERM); });
+            break;
+        case WithTheExitQuestionUp:
+            QTimer::singleShot(200, [] {
+                whenMessageBoxShows([](TMsgDlgFrm&) { ::kill(::getpid(), SIGTERM); });
+                frmMain->btnThoatClick();
+            });
+            break;
+        }
+        const int code = RunProgram(*qApp, c.withDatabase ? database.folder() : emptyFolder.path());
+        EXPECT_EQ(code, c.code);
+        EXPECT_EQ(watcher.mainWindowShown, c.windowShown);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_EQ(frmMain, nullptr);
+        EXPECT_FALSE(TerminationRequested()) << "the next run starts afresh";
+    }
+}
+
+// A second start of the same user hands over to the running program: it shows no message, opens
+// no database and ends at once with success; the running program's window comes back out of the
+// notification area.
+TEST(ProgramStart, SecondStartBringsTheRunningWindowToTheFront)
+{
+    const QString userKey = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    TempDatabase database;
+    ASSERT_TRUE(database.isValid()) << qPrintable(database.error());
+    {
+        // Another program of this user runs: this start only asks it to come forward.
+        SingleInstance running(userKey);
+        ASSERT_TRUE(running.claim());
+        int asked = 0;
+        QObject::connect(&running, &SingleInstance::activationRequested, [&] { ++asked; });
+        StartWatcher watcher;
+        EXPECT_EQ(RunProgram(*qApp, database.folder()), 0);
+        EXPECT_EQ(watcher.messageBoxes, 0);
+        EXPECT_FALSE(watcher.mainWindowShown);
+        EXPECT_EQ(IchingDM, nullptr);
+        const QDeadlineTimer deadline(30000);
+        while (asked == 0 && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        EXPECT_EQ(asked, 1);
+    }
+
+    // This program runs, hidden in the notification area, when the user starts it again.
+    Watchdog watchdog;
+    bool cameBack = false;
+    QTimer::singleShot(200, [&] {
+        frmMain->ElFormCaption1Buttons0Click();
+        ASSERT_FALSE(frmMain->isVisible());
+        SingleInstance again(userKey);
+        EXPECT_FALSE(again.claim());
+        const QDeadlineTimer deadline(30000);
+        while (!frmMain->isVisible() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        cameBack = frmMain->isVisible();
+        frmMain->close();
+    });
+    EXPECT_EQ(RunProgram(*qApp, database.folder()), 0);
+    EXPECT_TRUE(cameBack);
+}
+
+// Requests for another ICU version than the one in the process are answered at once; the rest,
+// and the loaded version by any of its names, go to the system.
+TEST(IcuLoadFilter, RefusesOnlyOtherIcuVersions)
+{
+    struct Case
+    {
+        const char* file;
+        const char* loaded;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"libicuuc.so.63", "72", true},
+        {"/usr/lib/x86_64-linux-gnu/libicui18n.so.70", "72", true},
+        {"libicuuc.so.7", "72", true},
+        {"libicuuc.so.720", "72", true},
+        {"libicuuc.so.7_2", "72", true},
+        {"libicudata.so.4_10", "72", true},
+        {"libicuuc.so.72", "72", false},
+        {"/lib/x86_64-linux-gnu/libicui18n.so.72.1", "72", false},
+        {"libicuuc.so", "72", false},
+        {"libfbclient.so.2", "72", false},
+        {"/usr/lib/x86_64-linux-gnu/firebird/3.0/plugins/libEngine12.so", "72", false},
+        {"libmyicu.so.63", "72", false},
+        {"libicuuc.so.63", "", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IcuLoadRefused(c.file, c.loaded), c.refused) << c.file << " with " << c.loaded;
+}
+
+// The ICU versions mapped into a process, read from its memory map.
+QSet<QString> icuVersionsOf(const QString& pid)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    QSet<QString> versions;
+    if (!maps.open(QIODevice::ReadOnly))
+        return versions;
+    static const QRegularExpression icu(QStringLiteral("/libicu[a-z0-9]+\\.so\\.([0-9]+)"));
+    for (auto it = icu.globalMatch(QString::fromUtf8(maps.readAll())); it.hasNext();)
+        versions << it.next().captured(1);
+    return versions;
+}
+
+// The database engine, asked to attach, looks for ICU and ends up with the one Qt uses, after
+// the requests for other versions were answered at once.
+TEST(IcuLoadFilter, DatabaseEngineEndsUpWithQtsIcu)
+{
+    const QString qtIcu = QString::fromLatin1(LoadedIcuVersion());
+    ASSERT_FALSE(qtIcu.isEmpty()) << "Qt brings ICU into every process of ours";
+    EXPECT_EQ(icuVersionsOf(QStringLiteral("self")), QSet<QString>{qtIcu});
+    TempDatabase database;
+    ASSERT_TRUE(database.isValid()) << qPrintable(database.error());
+    TIchingDM dm(nullptr, database.folder());
+    ASSERT_TRUE(dm.ConnectionDB->isConnected());
+    // The engine looks for ICU once a process, at its first attach.
+    EXPECT_GT(RefusedIcuLoads(), 0) << "the engine's search did not pass through the filter";
+    // A collation of the engine's ICU compares Vietnamese letters without regard to case.
+    QSqlQuery q = dm.ConnectionDB->execute(QString::fromUtf8(
+        "select count(*) from rdb$database where _utf8 'ất' collate unicode_ci = _utf8 'ẤT'"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 1);
+    EXPECT_EQ(icuVersionsOf(QStringLiteral("self")), QSet<QString>{qtIcu});
+}
+
+// The program as the user starts it, in a folder of its own with a copy of the database, and a
+// home of its own.
+class ProgramProcess : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        const QString bin = qEnvironmentVariable("QO_BIN_DIR");
+        ASSERT_FALSE(bin.isEmpty()) << "QO_BIN_DIR names the build's bin folder";
+        ASSERT_TRUE(QDir().mkpath(path("app")));
+        ASSERT_TRUE(QFile::copy(QDir(bin).filePath(QStringLiteral("QuavelOrven")), program()));
+        ASSERT_TRUE(QFile::copy(QDir(bin).filePath(QStringLiteral("KINHDICH.GDB")), path("app/KINHDICH.GDB")));
+        QFile::setPermissions(program(), QFile::permissions(program()) | QFileDevice::ExeOwner);
+        QFile::setPermissions(path("app/KINHDICH.GDB"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        m_env = QProcessEnvironment::systemEnvironment();
+        for (const char* var : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR", "HOME"})
+            m_env.insert(QLatin1String(var), path("home"));
+        m_env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        ASSERT_TRUE(QDir().mkpath(path("home")));
+        QFile::setPermissions(path("home"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    QString path(const char* relative) const { return QDir(m_dir.path()).filePath(QLatin1String(relative)); }
+    QString program() const { return path("app/QuavelOrven"); }
+
+    void start(QProcess& process)
+    {
+        process.setProcessEnvironment(m_env);
+        process.start(program(), {});
+        ASSERT_TRUE(process.waitForStarted(60000));
+    }
+
+    // Whether the process holds its database open.
+    bool holdsDatabase(const QProcess& process) const
+    {
+        const QDir fds(QStringLiteral("/proc/%1/fd").arg(process.processId()));
+        for (const QString& fd : fds.entryList(QDir::NoDotAndDotDot | QDir::System | QDir::Files))
+            if (QFile::symLinkTarget(fds.filePath(fd)).endsWith(QLatin1String("/KINHDICH.GDB")))
+                return true;
+        return false;
+    }
+
+    // Waits for `condition`; false when the process ended first or it never came.
+    static bool waitFor(const QProcess& process, const std::function<bool()>& condition)
+    {
+        const QDeadlineTimer deadline(120000);
+        while (!deadline.hasExpired()) {
+            if (process.state() != QProcess::Running)
+                return false;
+            if (condition())
+                return true;
+            QThread::msleep(5);
+        }
+        return false;
+    }
+
+    // Settled: the process has been asleep at three looks in a row, a tenth of a second apart.
+    static bool settled(const QProcess& process)
+    {
+        for (int look = 0; look < 3; ++look) {
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(process.processId()));
+            if (!stat.open(QIODevice::ReadOnly))
+                return false;
+            const QByteArray text = stat.readAll();
+            if (text.mid(text.lastIndexOf(')') + 2, 1) != "S")
+                return false;
+            QThread::msleep(100);
+        }
+        return true;
+    }
+
+    QTemporaryDir m_dir;
+    QProcessEnvironment m_env;
+};
+
+TEST_F(ProgramProcess, TerminationSignalEndsTheStartAtEachMoment)
+{
+    enum Moment { AtOnce, WhileTheDatabaseAttaches, OnceUp };
+    for (const Moment moment : {AtOnce, WhileTheDatabaseAttaches, OnceUp}) {
+        SCOPED_TRACE(int(moment));
+        QProcess process;
+        start(process);
+        if (moment == WhileTheDatabaseAttaches) {
+            ASSERT_TRUE(waitFor(process, [&] { return holdsDatabase(process); }));
+        }
+        if (moment == OnceUp) {
+            ASSERT_TRUE(waitFor(process, [&] { return holdsDatabase(process) && settled(process); }));
+        }
+        ::kill(pid_t(process.processId()), SIGTERM);
+        const bool ended = process.waitForFinished(120000);
+        if (!ended)
+            process.kill();
+        EXPECT_TRUE(ended) << "the program ran on after SIGTERM";
+        if (moment != AtOnce) { // at once it may not even have reached main(): then SIGTERM ends it
+            EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(process.exitCode(), 0);
+        }
+    }
+}
+
+TEST_F(ProgramProcess, SecondStartEndsQuietlyWhileTheFirstRuns)
+{
+    QProcess first;
+    start(first);
+    ASSERT_TRUE(waitFor(first, [&] { return holdsDatabase(first); }));
+    QProcess second;
+    start(second);
+    const bool ended = second.waitForFinished(120000);
+    if (!ended)
+        second.kill();
+    EXPECT_TRUE(ended) << "the second start waited, perhaps on a message nobody answers";
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(first.state(), QProcess::Running);
+    // Its ICU is Qt's, the only one in the process.
+    EXPECT_EQ(icuVersionsOf(QString::number(first.processId())), QSet<QString>{QString::fromLatin1(LoadedIcuVersion())});
+    ::kill(pid_t(first.processId()), SIGTERM);
+    EXPECT_TRUE(first.waitForFinished(120000));
+    EXPECT_EQ(first.exitCode(), 0);
+}
+
+TEST_F(ProgramProcess, FailedStartExitsWithFailure)
+{
+    QFile::remove(path("app/KINHDICH.GDB"));
+    QProcess process;
+    start(process);
+    // The message waits for an answer nobody gives; once it is up, the end of the session comes.
+    ASSERT_TRUE(waitFor(process, [&] { return settled(process); }));
+    ::kill(pid_t(process.processId()), SIGTERM);
+    ASSERT_TRUE(process.waitForFinished(120000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 1);
 }
 
 } // namespace

@@ -52,20 +52,17 @@ TEST(GradientLabel, RunsFromColorToColorTo)
     EXPECT_GT(inside.lightness(), edge.lightness());
 }
 
-TEST(CaptionStrip, ShowsItsTextAndReportsWhichButton)
+TEST(CaptionStrip, HoldsOnlyItsButtonsAndReportsWhichOne)
 {
     CaptionStrip strip;
-    strip.setText(QStringLiteral("QUAVEL ORVEN 2.0"));
-    EXPECT_EQ(strip.text(), "QUAVEL ORVEN 2.0");
-    EXPECT_TRUE(strip.findChild<QLabel*>()->font().bold());
-    strip.addButton(QIcon(), QStringLiteral("first"));
-    strip.addButton(QIcon(), QStringLiteral("second"));
+    QToolButton* first = strip.addButton(QIcon(), QStringLiteral("first"));
+    QToolButton* second = strip.addButton(QIcon(), QStringLiteral("second"));
     QList<int> clicked;
     QObject::connect(&strip, &CaptionStrip::buttonClicked, [&](int index) { clicked << index; });
-    strip.button(1)->click();
-    strip.button(0)->click();
+    second->click();
+    first->click();
     EXPECT_EQ(clicked, QList<int>({1, 0}));
-    EXPECT_EQ(strip.button(2), nullptr);
+    EXPECT_EQ(strip.findChildren<QWidget*>().size(), 2); // no title beside them
 }
 
 TEST(GraphicButton, PutsThePictureAboveOrBelowTheCaption)

@@ -2,6 +2,7 @@
 // data, and the metafile reader under random damage.
 #include "PictureKinds.h"
 #include "PictureKindsMetafile.h"
+#include "MetafileBuilder.h"
 #include "PictureKindsMetafileWriter.h"
 
 #include <QBuffer>
@@ -166,17 +167,127 @@ TEST(PictureKindsMetafileTest, BrokenFilesGiveNoPicture)
     EXPECT_TRUE(damaged([&](QByteArray& b) { b[select + 6] = 9; }).isNull()) << "object that does not exist";
 }
 
-// Random damage to a valid file: every result is a picture of the announced size or none, and
+// Small files that ask for a great deal of drawing: a pen 32767 pixels wide, dashed; polygons that
+// cross themselves, filled by winding on the largest canvas; a canvas painted over and over.
+struct CraftedPicture
+{
+    const char* label;
+    QByteArray data;
+};
+
+QList<CraftedPicture> craftedPictures()
+{
+    QList<CraftedPicture> pictures;
+    {
+        MetafileBuilder m(1000, 1000);
+        m.pen(1, 32767); // dashed
+        m.select(0);
+        m.polyline(MetafileBuilder::zigzag(89, 1000, 11));
+        pictures.append({"dashed polyline, pen 32767", m.data()});
+    }
+    {
+        MetafileBuilder m(4096, 4096);
+        m.windingFill();
+        m.polygon(MetafileBuilder::star(89, 44, QPoint(2048, 2048), 2000));
+        pictures.append({"winding star on 4096 square", m.data()});
+    }
+    {
+        MetafileBuilder m(4096, 4096);
+        m.windingFill();
+        m.pen(0, 32767);
+        m.select(0);
+        m.polygon(MetafileBuilder::star(85, 42, QPoint(2048, 2048), 2000));
+        pictures.append({"winding star, pen 32767", m.data()});
+    }
+    {
+        MetafileBuilder m(4096, 4096);
+        m.windingFill();
+        m.polygon(MetafileBuilder::star(500, 249, QPoint(2048, 2048), 2000));
+        pictures.append({"500-point star", m.data()});
+    }
+    {
+        MetafileBuilder m(4096, 4096);
+        m.pen(2, 3); // dotted
+        m.select(0);
+        m.polyline({QPoint(-32768, -32768), QPoint(32767, 32767), QPoint(-32768, 32767), QPoint(32767, -32768)});
+        pictures.append({"dotted lines far beyond the canvas", m.data()});
+    }
+    {
+        MetafileBuilder m(4096, 4096);
+        m.brush(0, 0x0000FF);
+        m.select(0);
+        for (int i = 0; i < 100; ++i)
+            m.rectangle(0, 0, 4096, 4096);
+        pictures.append({"the largest canvas painted 100 times", m.data()});
+    }
+    return pictures;
+}
+
+// Each of them decodes, with hard edges where smoothing would stall, or is refused, and the work
+// spent stays within the budget; a plain picture is smoothed and spends little.
+TEST(PictureKindsMetafileTest, CraftedPicturesStayWithinTheWorkBudget)
+{
+    struct Expected
+    {
+        const char* label;
+        bool decodes;
+        bool refused;
+        bool hardEdged;
+    };
+    const Expected expected[] = {
+        {"dashed polyline, pen 32767", true, false, true},
+        {"winding star on 4096 square", true, false, true},
+        {"winding star, pen 32767", true, false, true},
+        {"500-point star", false, true, false},
+        {"dotted lines far beyond the canvas", false, true, false},
+        {"the largest canvas painted 100 times", false, true, true},
+    };
+    const QList<CraftedPicture> pictures = craftedPictures();
+    ASSERT_EQ(pictures.size(), std::size(expected));
+    EXPECT_EQ(pictures[0].data.size(), 434);
+    for (qsizetype i = 0; i < pictures.size(); ++i) {
+        SCOPED_TRACE(pictures[i].label);
+        ASSERT_STREQ(pictures[i].label, expected[i].label);
+        PictureKindsMetafile::Work work;
+        const QImage image = PictureKindsMetafile::decode(pictures[i].data, &work);
+        EXPECT_EQ(!image.isNull(), expected[i].decodes);
+        EXPECT_EQ(work.refused, expected[i].refused);
+        EXPECT_EQ(work.hardEdgedShapes > 0, expected[i].hardEdged);
+        if (!work.refused)
+            EXPECT_LE(work.spent, PictureKindsMetafile::WorkBudget);
+    }
+
+    PictureKindsMetafile::Work plain;
+    EXPECT_FALSE(PictureKindsMetafile::decode(quartersMetafile(), &plain).isNull());
+    EXPECT_EQ(plain.hardEdgedShapes, 0);
+    EXPECT_FALSE(plain.refused);
+    EXPECT_LT(plain.spent, 1'000'000);
+}
+
+// The wide dashed line still draws where it lies: the canvas is covered along the zigzag.
+TEST(PictureKindsMetafileTest, HardEdgedShapesStillDrawWhereTheyLie)
+{
+    const QImage image = PictureKindsMetafile::decode(craftedPictures()[0].data);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(1000, 1000));
+    EXPECT_EQ(image.pixelColor(500, 500), QColor(Qt::black));
+}
+
+// Random damage to valid and crafted files: every result is a picture of the announced size or none, and
 // nothing is read outside the data (run it under AddressSanitizer to see the second).
 TEST(PictureKindsMetafileTest, SurvivesRandomDamage)
 {
-    const QByteArray good = quartersMetafile();
+    const QByteArray plain = quartersMetafile();
+    QList<QByteArray> crafted;
+    for (const CraftedPicture& picture : craftedPictures())
+        crafted << picture.data;
     QRandomGenerator random(20240613);
     QElapsedTimer clock;
     clock.start();
     int rounds = 0;
-    for (; rounds < 20000 && clock.elapsed() < 3000; ++rounds) {
-        QByteArray bytes = good;
+    for (; rounds < 20000 && clock.elapsed() < 5000; ++rounds) {
+        // Now and then a crafted one: they are slow by design.
+        QByteArray bytes = rounds % 100 == 1 ? crafted[(rounds / 100) % crafted.size()] : plain;
         const int edits = 1 + int(random.bounded(8));
         for (int e = 0; e < edits && !bytes.isEmpty(); ++e) {
             const int at = int(random.bounded(quint32(bytes.size())));
@@ -188,7 +299,9 @@ TEST(PictureKindsMetafileTest, SurvivesRandomDamage)
             default: bytes[at] = char(0xFF); break;
             }
         }
-        const QImage image = PictureKindsMetafile::decode(bytes);
+        PictureKindsMetafile::Work work;
+        const QImage image = PictureKindsMetafile::decode(bytes, &work);
+        ASSERT_TRUE(work.refused || work.spent <= PictureKindsMetafile::WorkBudget);
         if (!image.isNull()) {
             ASSERT_LE(image.width(), PictureKinds::MaxSide);
             ASSERT_LE(image.height(), PictureKinds::MaxSide);

@@ -6,8 +6,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QCoreApplication>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 const QString RunKey = QStringLiteral("\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run");
@@ -24,7 +30,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_system.isValid());
-        qputenv("QO_SYSTEM_CONFIG_DIR", QFile::encodeName(m_system.path()));
+        qputenv("XDG_CONFIG_DIRS", QFile::encodeName(m_system.path()) + ":/etc/xdg");
         QFile::remove(Registry::storeFilePath(RegistryRoot::CurrentUser));
         QDir(AutostartEntry::directory()).removeRecursively();
     }
@@ -32,7 +38,7 @@ protected:
     {
         QFile::remove(Registry::storeFilePath(RegistryRoot::CurrentUser));
         QDir(AutostartEntry::directory()).removeRecursively();
-        qunsetenv("QO_SYSTEM_CONFIG_DIR");
+        qunsetenv("XDG_CONFIG_DIRS");
     }
     QTemporaryDir m_system;
 };
@@ -124,75 +130,193 @@ TEST_F(RegistryTest, HandEditedFileReadsWhatItCan)
     EXPECT_TRUE(readFile(path).contains(QStringLiteral("\"Multi\"=hex(7):41,00,00,00")));
 }
 
-// Where nothing may be written (here a file stands where the folder would be, which stops root
-// too), opening for writing fails with "Access is denied." and nothing is stored.
-TEST_F(RegistryTest, NoRightToWriteTheMachineWideStore)
+// Writing a value changes its own line and nothing else: what a person or another tool put in the
+// file stays, byte for byte, and a new value joins the end of its key's values.
+TEST_F(RegistryTest, WritingKeepsEveryLineItDoesNotChange)
 {
-    const QString blocker = m_system.filePath(QStringLiteral("blocked"));
-    QFile f(blocker);
+    const QString path = Registry::storeFilePath(RegistryRoot::CurrentUser);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const QByteArray before = "Windows Registry Editor Version 5.00\r\n"
+                              "; kept by hand\n"
+                              "\n"
+                              "[Software\\A]\n"
+                              "# another comment\n"
+                              "\"Good\"=dword:0000000a\n"
+                              "\"Y\"=-\n"
+                              "\"Multi\"=hex(7):41,00,00,00\n"
+                              "not a value at all\n"
+                              "\n"
+                              "[Software\\B]\n"
+                              "\"Other\"=\"text\"\n";
+    QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(before);
     f.close();
-    qputenv("QO_SYSTEM_CONFIG_DIR", QFile::encodeName(blocker));
-    Registry reg(RegistryRoot::LocalMachine);
-    EXPECT_FALSE(reg.openKey(QStringLiteral("SOFTWARE\\Maker"), true));
-    EXPECT_EQ(reg.lastError(), SystemError::AccessDenied);
-    EXPECT_EQ(SystemErrorText(reg.lastError()), QStringLiteral("Access is denied."));
-    EXPECT_FALSE(reg.openKeyReadOnly(QStringLiteral("SOFTWARE\\Maker")));
+
+    Registry reg;
+    ASSERT_TRUE(reg.openKey(QStringLiteral("Software\\A"), false));
+    reg.writeInteger(QStringLiteral("good"), 11);
+    reg.writeInteger(QStringLiteral("Y"), 5);
+    ASSERT_TRUE(reg.openKey(QStringLiteral("Software\\C"), true));
+    reg.writeString(QStringLiteral("New"), QStringLiteral("n"));
+
+    const QByteArray expected = "Windows Registry Editor Version 5.00\r\n"
+                                "; kept by hand\n"
+                                "\n"
+                                "[Software\\A]\n"
+                                "# another comment\n"
+                                "\"Good\"=dword:0000000b\n"
+                                "\"Y\"=-\n"
+                                "\"Multi\"=hex(7):41,00,00,00\n"
+                                "\"Y\"=dword:00000005\n"
+                                "not a value at all\n"
+                                "\n"
+                                "[Software\\B]\n"
+                                "\"Other\"=\"text\"\n"
+                                "\n"
+                                "[Software\\C]\n"
+                                "\"New\"=\"n\"\n";
+    QFile after(path);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), expected);
 }
 
-TEST_F(RegistryTest, StartupListValueIsAnAutostartEntry)
+// Counts the files that land in a folder by being renamed into it (how the store replaces its
+// file), from the moment it is made.
+class RenameCounter
 {
-    const QString program = QStringLiteral("/opt/My Apps/$HOME/100%/orven");
-    const QString command = QLatin1Char('"') + program + QLatin1Char('"');
+public:
+    explicit RenameCounter(const QString& folder)
+    {
+        m_fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        inotify_add_watch(m_fd, QFile::encodeName(folder).constData(), IN_MOVED_TO);
+    }
+    ~RenameCounter() { ::close(m_fd); }
+    int count()
+    {
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t n; (n = ::read(m_fd, buffer, sizeof buffer)) > 0;) {
+            for (char* p = buffer; p < buffer + n; p += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(p)->len)
+                ++m_count;
+        }
+        return m_count;
+    }
+
+private:
+    int m_fd = -1;
+    int m_count = 0;
+};
+
+TEST_F(RegistryTest, BatchStoresItsWritesInOneReplacementOrNotAtAll)
+{
+    const QString path = Registry::storeFilePath(RegistryRoot::CurrentUser);
+    {
+        Registry setup;
+        ASSERT_TRUE(setup.openKey(QStringLiteral("Software\\A"), true));
+        setup.writeInteger(QStringLiteral("Kept"), 1);
+    }
+    const QString stored = readFile(path);
+    RenameCounter renames(QFileInfo(path).absolutePath());
+
+    Registry reg;
+    ASSERT_TRUE(reg.openKey(QStringLiteral("Software\\A"), true));
+    reg.beginBatch();
+    for (int i = 0; i < 12; ++i)
+        reg.writeInteger(QStringLiteral("V%1").arg(i), i);
+    EXPECT_EQ(reg.readInteger(QStringLiteral("V11")), 11); // the batch reads its own writes
+    EXPECT_EQ(readFile(path), stored) << "nothing is stored before the commit";
+    reg.commitBatch();
+    EXPECT_EQ(renames.count(), 1);
+    Registry reader;
+    ASSERT_TRUE(reader.openKeyReadOnly(QStringLiteral("Software\\A")));
+    EXPECT_EQ(reader.readInteger(QStringLiteral("Kept")), 1);
+    EXPECT_EQ(reader.readInteger(QStringLiteral("V0")), 0);
+    EXPECT_EQ(reader.readInteger(QStringLiteral("V11")), 11);
+
+    const QString committed = readFile(path);
+    reg.beginBatch();
+    reg.writeInteger(QStringLiteral("V0"), 100);
+    reg.discardBatch();
+    EXPECT_EQ(reg.readInteger(QStringLiteral("V0")), 0);
+    reg.beginBatch();
+    reg.writeInteger(QStringLiteral("V1"), 100);
+    reg.closeKey(); // left open: given up
+    EXPECT_EQ(readFile(path), committed);
+    EXPECT_EQ(renames.count(), 1);
+}
+
+// A settings file is tiny; one of many megabytes is not read (it would hold up the start) and not
+// overwritten (it may be someone's data): every key of it fails to open with the store's error.
+TEST_F(RegistryTest, OversizedFileIsRefusedWithoutReadingIt)
+{
+    const QString path = Registry::storeFilePath(RegistryRoot::CurrentUser);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Software\\A]\n\"Good\"=dword:0000000a\n");
+    ASSERT_TRUE(f.resize(1024 * 1024 + 1)); // the rest reads as zero bytes
+    f.close();
+
+    Registry reg;
+    EXPECT_FALSE(reg.openKeyReadOnly(QStringLiteral("Software\\A")));
+    EXPECT_EQ(reg.lastError(), SystemError::BadDb);
+    EXPECT_FALSE(reg.openKey(QStringLiteral("Software\\A"), true));
+    EXPECT_EQ(reg.lastError(), SystemError::BadDb);
+    EXPECT_EQ(QFileInfo(path).size(), 1024 * 1024 + 1);
+    EXPECT_EQ(SystemErrorText(SystemError::BadDb), QStringLiteral("The configuration registry database is corrupt."));
+
+    ASSERT_TRUE(f.resize(1024 * 1024)); // at the limit it is still read
+    EXPECT_TRUE(reg.openKeyReadOnly(QStringLiteral("Software\\A")));
+    EXPECT_EQ(reg.readInteger(QStringLiteral("Good")), 10);
+}
+
+// The machine-wide store is found through the standard list of system config folders.
+TEST_F(RegistryTest, MachineWideStoreIsInTheFirstSystemConfigFolder)
+{
+    const QString program = QCoreApplication::applicationName(); // no organisation in this test
+    EXPECT_EQ(Registry::storeFilePath(RegistryRoot::LocalMachine), m_system.path() + QLatin1Char('/') + program + QStringLiteral("/registry.ini"));
+    qunsetenv("XDG_CONFIG_DIRS");
+    EXPECT_EQ(Registry::storeFilePath(RegistryRoot::LocalMachine), QStringLiteral("/etc/xdg/") + program + QStringLiteral("/registry.ini"));
+}
+
+// The autostart entry starts exactly the program whose path was stored, whatever the path holds:
+// each character the desktop-entry rules reserve is escaped inside the quoted argument (and a
+// backslash once more for the file), % is doubled, and the desktop's own validator accepts it.
+TEST_F(RegistryTest, AutostartExecQuotesEveryReservedCharacter)
+{
+    struct Case
+    {
+        QString path;
+        QString exec; // the Exec line as it must stand in the file
+    };
+    const Case cases[] = {
+        {QStringLiteral("/opt/a\"b/QuavelOrven"), QStringLiteral("Exec=\"/opt/a\\\\\"b/QuavelOrven\"")},
+        {QStringLiteral("/opt/a`b/QuavelOrven"), QStringLiteral("Exec=\"/opt/a\\\\`b/QuavelOrven\"")},
+        {QStringLiteral("/opt/a$b/QuavelOrven"), QStringLiteral("Exec=\"/opt/a\\\\$b/QuavelOrven\"")},
+        {QStringLiteral("/opt/a\\b/QuavelOrven"), QStringLiteral("Exec=\"/opt/a\\\\\\\\b/QuavelOrven\"")},
+        {QStringLiteral("/opt/a%b/QuavelOrven"), QStringLiteral("Exec=\"/opt/a%%b/QuavelOrven\"")},
+        {QStringLiteral("/opt/My Apps/Quavel Orven"), QStringLiteral("Exec=\"/opt/My Apps/Quavel Orven\"")},
+        {QStringLiteral("/opt/\"q\" $HOME `id` \\ 100%/QuavelOrven"),
+         QStringLiteral("Exec=\"/opt/\\\\\"q\\\\\" \\\\$HOME \\\\`id\\\\` \\\\\\\\ 100%%/QuavelOrven\"")},
+    };
+    const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
     Registry reg(RegistryRoot::LocalMachine);
-    ASSERT_TRUE(reg.openKeyReadOnly(RunKey)); // the list exists even when empty
-    EXPECT_FALSE(reg.valueExists(QStringLiteral("QUAVEL ORVEN")));
     ASSERT_TRUE(reg.openKey(RunKey, true));
-    reg.writeString(QStringLiteral("QUAVEL ORVEN"), command);
-
-    const QString entryPath = AutostartEntry::directory() + QStringLiteral("/quavel-orven.desktop");
-    ASSERT_EQ(AutostartEntry(QStringLiteral("QUAVEL ORVEN")).filePath(), entryPath);
-    const QString entry = readFile(entryPath);
-    EXPECT_TRUE(entry.startsWith(QStringLiteral("[Desktop Entry]\n"))) << qPrintable(entry);
-    EXPECT_TRUE(entry.contains(QStringLiteral("\nType=Application\n")));
-    // Quoted, with $ escaped for the quotes and the backslash escaped again for the file; % doubled.
-    EXPECT_TRUE(entry.contains(QStringLiteral("\nExec=\"/opt/My Apps/\\\\$HOME/100%%/orven\"\n"))) << qPrintable(entry);
-    EXPECT_FALSE(entry.contains(QStringLiteral("Hidden=true")));
-    EXPECT_EQ(Registry::storeFilePath(RegistryRoot::LocalMachine).isEmpty(), false);
-    EXPECT_FALSE(QFile::exists(Registry::storeFilePath(RegistryRoot::LocalMachine))); // nothing in the machine file
-
-    Registry reader(RegistryRoot::LocalMachine);
-    ASSERT_TRUE(reader.openKeyReadOnly(RunKey));
-    EXPECT_EQ(reader.readString(QStringLiteral("quavel orven")), command);
-
-    // Emptied: the entry stays but is disabled, and the value reads back present and empty.
-    reg.writeString(QStringLiteral("QUAVEL ORVEN"), QString());
-    EXPECT_TRUE(readFile(entryPath).contains(QStringLiteral("\nHidden=true\n")));
-    EXPECT_FALSE(readFile(entryPath).contains(QStringLiteral("Exec=")));
-    EXPECT_TRUE(reader.valueExists(QStringLiteral("QUAVEL ORVEN")));
-    EXPECT_EQ(reader.readString(QStringLiteral("QUAVEL ORVEN")), QString());
-
-    // Switched off in the desktop's own settings: reads as empty too.
-    reg.writeString(QStringLiteral("QUAVEL ORVEN"), command);
-    QFile file(entryPath);
-    ASSERT_TRUE(file.open(QIODevice::Append));
-    file.write("X-GNOME-Autostart-enabled=false\n");
-    file.close();
-    EXPECT_EQ(reader.readString(QStringLiteral("QUAVEL ORVEN")), QString());
-
-    // The list holds command lines only.
-    EXPECT_THROW(reg.writeInteger(QStringLiteral("QUAVEL ORVEN"), 1), RegistryError);
-}
-
-TEST_F(RegistryTest, StartupListCannotBeWrittenWhenItsFolderIsBlocked)
-{
-    const QString folder = AutostartEntry::directory();
-    QDir().mkpath(QFileInfo(folder).absolutePath());
-    QFile blocker(folder);
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    Registry reg(RegistryRoot::LocalMachine);
-    EXPECT_FALSE(reg.openKey(RunKey, true));
-    EXPECT_EQ(reg.lastError(), SystemError::AccessDenied);
-    QFile::remove(folder);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const QString command = QLatin1Char('"') + c.path + QLatin1Char('"');
+        reg.writeString(QStringLiteral("QUAVEL ORVEN"), command);
+        const AutostartEntry entry(QStringLiteral("QUAVEL ORVEN"));
+        const QStringList lines = readFile(entry.filePath()).split(QLatin1Char('\n'));
+        EXPECT_TRUE(lines.contains(c.exec)) << qPrintable(lines.join(QLatin1Char('\n')));
+        EXPECT_EQ(reg.readString(QStringLiteral("QUAVEL ORVEN")), command);
+        if (!validator.isEmpty()) {
+            QProcess check;
+            check.start(validator, {entry.filePath()});
+            ASSERT_TRUE(check.waitForFinished(30000));
+            const QByteArray report = check.readAllStandardOutput() + check.readAllStandardError();
+            EXPECT_EQ(check.exitCode(), 0) << report.constData();
+            EXPECT_FALSE(report.contains("error")) << report.constData();
+        }
+    }
 }

@@ -1,0 +1,127 @@
+// Person records on the birth-chart page: the page's birth data saved as a new person through the
+// entry window, and a stored person's birth data opened back into the page through the list
+// window, after which the page casts the chart.
+#include "MainUnit.h"
+
+#include "DanhsachCanhan.h"
+#include "DatasetQuery.h"
+#include "GlobalUnit.h"
+#include "MsgDlgForm.h"
+#include "NhapThongTin.h"
+#include "frmDMIChing.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSpinBox>
+#include <QTimeEdit>
+
+namespace {
+
+struct BirthField
+{
+    const char* field;
+    QString caption;
+    int minimum;
+    int maximum;
+};
+
+// The birth fields of a record in the order they are read, with the range the page's inputs take.
+QList<BirthField> birthFields(const QSpinBox* year)
+{
+    return {{"GIO_SINH", QStringLiteral(u"giờ sinh"), 0, 23},
+            {"PHUT_SINH", QStringLiteral(u"phút sinh"), 0, 59},
+            {"NGAY_SINH", QStringLiteral(u"ngày sinh"), 1, 31},
+            {"THANG_SINH", QStringLiteral(u"tháng sinh"), 1, 12},
+            {"NAM_SINH", QStringLiteral(u"năm sinh"), year->minimum(), year->maximum()},
+            {"GIOI_TINH", QStringLiteral(u"giới tính"), 0, 1}};
+}
+
+} // namespace
+
+int TfrmMain::battuSexIndex() const
+{
+    // What is typed counts, not the item the list last stood on.
+    return edtBattuSex->findText(edtBattuSex->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
+QString SexRequiredMessage()
+{
+    return QStringLiteral(u"Giới tính phải là \"Nữ\" hoặc \"Nam\". Vui lòng chọn lại!");
+}
+
+void TfrmMain::acLuuThongtinExecute()
+{
+    const int sex = battuSexIndex();
+    if (sex != 0 && sex != 1) {
+        // A sex the pick list does not hold would be stored as -1: ask for it instead.
+        ShowMsgDlg(SexRequiredMessage(), 0, 0);
+        edtBattuSex->setFocus();
+        return;
+    }
+    const int Hour = edtBattuHour->time().hour();
+    const int Minute = edtBattuHour->time().minute();
+    TfrmNhapThongTin window(this);
+    DatasetQuery* qryNguoi = IchingDM->qryNguoi;
+    const QString previousName = CurrentPersonName;
+    int recordsBefore = -1;
+    const auto cleanUp = qScopeGuard([&] {
+        // The name of the record saved; a record closed unsaved leaves the current name as it was.
+        if (qryNguoi->isActive() && recordsBefore >= 0 && qryNguoi->recordCount() > recordsBefore)
+            CurrentPersonName = qryNguoi->asString(QStringLiteral("HO_TEN"));
+        else
+            CurrentPersonName = previousName;
+        qryNguoi->close();
+    });
+    qryNguoi->open();
+    recordsBefore = qryNguoi->recordCount();
+    qryNguoi->insert();
+    qryNguoi->setValue(QStringLiteral("GIO_SINH"), Hour);
+    qryNguoi->setValue(QStringLiteral("PHUT_SINH"), Minute);
+    qryNguoi->setValue(QStringLiteral("NGAY_SINH"), edtBattuDay->currentIndex() + 1);
+    qryNguoi->setValue(QStringLiteral("THANG_SINH"), edtBattuMonth->currentIndex() + 1);
+    qryNguoi->setValue(QStringLiteral("NAM_SINH"), edtBattuYear->value());
+    qryNguoi->setValue(QStringLiteral("GIOI_TINH"), sex);
+    qryNguoi->setValue(QStringLiteral("DUONG_LICH"), 1);
+    window.exec();
+}
+
+void TfrmMain::acMoThongtinExecute()
+{
+    // Takes the chosen person into the inputs; false when the record cannot be put there.
+    const auto openChosenPerson = [this]() -> bool {
+        TfrmDSCanhan window(this);
+        DatasetQuery* qryNguoi = IchingDM->qryNguoi;
+        const auto cleanUp = qScopeGuard([qryNguoi] { qryNguoi->close(); });
+        qryNguoi->open();
+        if (window.exec() != QDialog::Accepted || qryNguoi->currentRow() < 0)
+            return true;
+
+        const QString name = qryNguoi->asString(QStringLiteral("HO_TEN"));
+        QList<int> values;
+        for (const BirthField& field : birthFields(edtBattuYear)) {
+            const QVariant value = qryNguoi->value(QString::fromLatin1(field.field));
+            const int number = value.toInt();
+            // A record the inputs cannot hold is told, not half-opened.
+            if (value.isNull() || number < field.minimum || number > field.maximum) {
+                ShowMsgDlg(value.isNull() ? QStringLiteral(u"Không mở được thông tin của \"%1\": %2 còn trống.")
+                                                .arg(name, field.caption)
+                                          : QStringLiteral(u"Không mở được thông tin của \"%1\": %2 không hợp lệ (%3).")
+                                                .arg(name, field.caption)
+                                                .arg(number),
+                           0, 2);
+                return false;
+            }
+            values.append(number);
+        }
+        CurrentPersonName = name;
+        edtBattuHour->setTime(QTime(values[0], values[1], 0));
+        edtBattuDay->setCurrentIndex(values[2] - 1);
+        edtBattuMonth->setCurrentIndex(values[3] - 1);
+        edtBattuYear->setValue(values[4]);
+        edtBattuSex->setCurrentIndex(values[5]);
+        return true;
+    };
+    if (openChosenPerson())
+        btnLayQueBattu->click();
+}

@@ -1,0 +1,95 @@
+#pragma once
+// A banded report: a layout (ReportLayout.h) bound to a master and a detail data set. Preparing it
+// walks the master rows (and, after each, every detail row) into pages of placed drawing steps in
+// millimetres; the same pages are then painted on the screen, a printer or a PDF file.
+//
+// A band that does not fit on what is left of a page moves whole to the next page. Only a band
+// taller than a whole page is split, between its lines of text.
+#include "ReportDataset.h"
+#include "ReportLayout.h"
+
+#include <QList>
+#include <QObject>
+
+#include <functional>
+
+class QPagedPaintDevice;
+class QPainter;
+class QWidget;
+
+struct ReportStep
+{
+    enum class Kind { Text, Rectangle, Picture };
+    Kind kind = Kind::Text;
+    QRectF rect;          // on the page, in millimetres
+    QString text;         // one line
+    double baseline = 0;  // from rect's top
+    ReportFont font;
+    QRectF clip;          // empty: not clipped
+    QColor fill;
+    QColor border;
+    QImage image;
+};
+
+struct ReportPage
+{
+    QList<ReportStep> steps;
+};
+
+class Report : public QObject
+{
+    Q_OBJECT
+public:
+    // The data sets are made with the report, as its children, named by their user names.
+    Report(const QString& name, const QString& masterName, const QString& detailName, QObject* parent = nullptr);
+
+    void setLayout(const ReportLayout& layout) { m_layout = layout; }
+    const ReportLayout& layout() const { return m_layout; }
+    ReportDataset* masterDataset() const { return m_master; }
+    ReportDataset* detailDataset() const { return m_detail; }
+
+    // Builds the pages afresh from the rows the data sets' queries hold; the queries' current
+    // rows are where they were afterwards. Errors of the data layer (an unknown field) go to the
+    // caller.
+    void prepare();
+    void clear();
+    int pageCount() const { return int(m_pages.size()); }
+    const QList<ReportPage>& pages() const { return m_pages; }
+
+    // Where each band went: which band (0 master, 1 detail), the master row it belongs to and
+    // the first and last page (0-based) it was printed on.
+    struct Placement
+    {
+        int band;
+        int masterRow;
+        int firstPage;
+        int lastPage;
+    };
+    const QList<Placement>& placements() const { return m_placements; }
+
+    // Paints one prepared page with its top left at the painter's origin, `dotsPerMm` device
+    // pixels to the millimetre.
+    void paintPage(QPainter& painter, int page, double dotsPerMm) const;
+    // Paints pages `from` to `to` (1-based, inclusive; 0 for all) on a printer or a PDF writer,
+    // scaled down when its paper is smaller than the report's. False when nothing could be painted
+    // (nothing prepared, or the device would not open).
+    bool print(QPagedPaintDevice* device, int from = 0, int to = 0) const;
+    // Writes the prepared pages to a PDF file, texts kept as text. False when the file cannot be
+    // written.
+    bool exportPdf(const QString& path) const;
+
+    // Prepares the report afresh and shows it in the preview window, modally, over the window
+    // that owns the report.
+    void ShowReport();
+
+    // Tests see the prepared report here instead of a modal preview; an empty handler restores it.
+    using PreviewHandler = std::function<void(Report&)>;
+    static void setPreviewHandler(PreviewHandler handler);
+
+private:
+    ReportLayout m_layout;
+    ReportDataset* m_master;
+    ReportDataset* m_detail;
+    QList<ReportPage> m_pages;
+    QList<Placement> m_placements;
+};

@@ -1,0 +1,43 @@
+#pragma once
+// The report preview: the prepared pages at their real size (100 %), with zoom, page navigation,
+// page set-up, printing to the system's printers and saving as a PDF file. Like the rest of the
+// platform's own dialogs it speaks English.
+#include <QDialog>
+#include <QPrinter>
+
+class QLabel;
+class QPrintPreviewWidget;
+class QSpinBox;
+class Report;
+
+class ReportPreview : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit ReportPreview(Report* report, QWidget* parent = nullptr);
+
+    QPrintPreviewWidget* view() const { return m_view; }
+    QPrinter* printer() { return &m_printer; }
+
+    // Writes the report to `path`, adding ".pdf" when the name has no extension; tells the user
+    // when the file cannot be written. Returns the path written, or an empty text.
+    QString saveAsPdfTo(QString path);
+
+public slots:
+    void zoomIn();
+    void zoomOut();
+    void actualSize();
+    void fitWidth();
+    void printReport();
+    void saveAsPdf();
+    void pageSetup();
+
+private:
+    void updatePageBox();
+
+    Report* m_report;
+    QPrinter m_printer;
+    QPrintPreviewWidget* m_view;
+    QSpinBox* m_pageBox;
+    QLabel* m_pageCount;
+};

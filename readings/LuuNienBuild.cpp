@@ -1,0 +1,169 @@
+// Building the components of the annual and monthly windows: the grid of periods with the
+// period's picture, line and signs on the left, the texts and lines on the right.
+#include "LuuNien.h"
+
+#include "DBEdit.h"
+#include "DBFieldLink.h"
+#include "DBGraphicEdit.h"
+#include "DBGridModel.h"
+#include "DataGrid.h"
+#include "DatasetQuery.h"
+#include "DatasetSource.h"
+#include "LayoutControl.h"
+#include "LayoutGroup.h"
+#include "LayoutItem.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+
+namespace {
+
+template <typename T>
+T* named(T* object, const QString& name)
+{
+    object->setObjectName(name);
+    return object;
+}
+
+QPlainTextEdit* memo(QWidget* parent, const QString& name, DatasetSource* source, const char* field)
+{
+    auto* edit = named(new QPlainTextEdit(parent), name);
+    edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Three lines at least; the rest of the height is shared out by the layout.
+    edit->setMinimumHeight(3 * edit->fontMetrics().lineSpacing() + 2 * edit->frameWidth() + 6);
+    DBFieldLink::bind(edit, source, QLatin1String(field));
+    return edit;
+}
+
+QLabel* signLabel(QWidget* parent, const QString& name)
+{
+    auto* label = named(new QLabel(parent), name);
+    label->setMinimumHeight(label->fontMetrics().height() + 6);
+    return label;
+}
+
+} // namespace
+
+void TPeriodReadingWindow::buildWindow(DatasetQuery* periods, DatasetSource* periodsSource, DatasetQuery* lines,
+                                       DatasetSource* linesSource, const QList<DBGridColumn>& columns,
+                                       const QString& sortField)
+{
+    m_periods = periods;
+    m_periodsSource = periodsSource;
+    m_lines = lines;
+    m_linesSource = linesSource;
+
+    ActionList1 = named(new QObject(this), QStringLiteral("ActionList1"));
+    acPrint = named(new QAction(QStringLiteral(u"&In"), ActionList1), QStringLiteral("acPrint"));
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    lcQueChu = addLayoutControl("lcQueChu", this);
+    outer->addWidget(lcQueChu);
+    LayoutGroup* root = lcQueChu->root();
+    if (auto* box = qobject_cast<QBoxLayout*>(root->layout()))
+        box->setDirection(QBoxLayout::LeftToRight);
+
+    // Left: the periods, then the current period's picture, name, line and signs.
+    LayoutGroup* left = root->addGroup(m_texts.listGroup, Qt::Vertical);
+    m_periodGrid = named(new DataGrid(this), m_texts.gridName);
+    bindDataGrid(m_periodGrid, periodsSource, columns, sortField, Qt::AscendingOrder);
+    m_periodGrid->setShowGroupPanel(false);
+    m_periodGrid->setMinimumWidth(230);
+    left->addWidget(m_periodGrid, 1);
+
+    edHinhQueChu = named(new DBGraphicEdit(this), QStringLiteral("edHinhQueChu"));
+    BindHexagramPicture(edHinhQueChu, periodsSource, false,
+                        [this](PictureKinds::Decoder& kind) { ChooseHexagramPictureKind(edHinhQueChu, kind); });
+    edHinhQueChu->setFixedSize(100 + 2 * edHinhQueChu->frameWidth(), 140 + 2 * edHinhQueChu->frameWidth());
+    LayoutItem* pictureItem = left->addItem(QStringLiteral(u"Tượng Quẻ"), edHinhQueChu);
+    if (auto* box = qobject_cast<QBoxLayout*>(pictureItem->layout())) {
+        box->setDirection(QBoxLayout::TopToBottom);
+        box->setAlignment(edHinhQueChu, Qt::AlignHCenter);
+    }
+    pictureItem->captionLabel()->setAlignment(Qt::AlignCenter);
+    pictureItem->setShowBorder(false);
+
+    dxDBEdit2 = named(new DBEdit(this), QStringLiteral("dxDBEdit2"));
+    DBFieldLink::bind(dxDBEdit2, periodsSource, QStringLiteral("TEN_QUE"));
+    QFont bold = dxDBEdit2->font();
+    bold.setBold(true);
+    dxDBEdit2->setFont(bold);
+    dxDBEdit2->setAlignment(Qt::AlignCenter);
+    dxDBEdit2->setFrame(false);
+    left->addItem(QString(), dxDBEdit2)->setShowBorder(false);
+
+    lbNguyenDuongLuuNien = signLabel(this, QStringLiteral("lbNguyenDuongLuuNien"));
+    left->addItem(QStringLiteral(u"Hào biến:"), lbNguyenDuongLuuNien);
+    lbHoaCongLN = signLabel(this, QStringLiteral("lbHoaCongLN"));
+    left->addItem(QStringLiteral(u"Hóa công:"), lbHoaCongLN);
+    lbTNKLN = signLabel(this, QStringLiteral("lbTNKLN"));
+    left->addItem(QStringLiteral(u"TNK"), lbTNKLN);
+    lbDNKLN = signLabel(this, QStringLiteral("lbDNKLN"));
+    left->addItem(QStringLiteral(u"ĐNK:"), lbDNKLN);
+
+    LayoutGroup* buttons = left->addGroup(QString(), Qt::Horizontal);
+    buttons->addStretch(1);
+    ElPopupButton2 = named(new QPushButton(QStringLiteral(u"&In"), this), QStringLiteral("ElPopupButton2"));
+    connect(ElPopupButton2, &QPushButton::clicked, acPrint, &QAction::trigger);
+    buttons->addWidget(ElPopupButton2);
+    btnBack = named(new QPushButton(QStringLiteral(u"Đó&ng"), this), QStringLiteral("btnBack"));
+    connect(btnBack, &QPushButton::clicked, this, &QDialog::accept);
+    buttons->addWidget(btnBack);
+    buttons->addStretch(1);
+
+    // Right: the hexagram's texts, then its lines.
+    LayoutGroup* right = root->addGroup(QString(), Qt::Vertical, 1);
+    LayoutGroup* texts = right->addGroup(m_texts.contentGroup, Qt::Vertical);
+    dxDBEdit1 = named(new DBEdit(this), QStringLiteral("dxDBEdit1"));
+    dxDBEdit1->setReadOnly(true);
+    DBFieldLink::bind(dxDBEdit1, periodsSource, QStringLiteral("NGUYEN_QUE"));
+    texts->addItem(QStringLiteral(u"Lời quẻ"), dxDBEdit1);
+    dxDBMemo3 = memo(this, QStringLiteral("dxDBMemo3"), periodsSource, "DICH_QUE");
+    texts->addItem(QStringLiteral(u"Dịch"), dxDBMemo3);
+    dxDBMemo4 = memo(this, QStringLiteral("dxDBMemo4"), periodsSource, "NOIDUNG_QUE");
+    texts->addItem(QStringLiteral(u"Lời bàn"), dxDBMemo4);
+
+    LayoutGroup* lineGroup = right->addGroup(m_texts.linesGroup, Qt::Vertical, 1);
+    dxgHaoChu = named(new DataGrid(this), QStringLiteral("dxgHaoChu"));
+    BindLineGrid(dxgHaoChu, linesSource,
+                 {LineNumberColumn(),
+                  {QStringLiteral("TEN_HAO"), QStringLiteral(u"Vị trí"), 70},
+                  {QStringLiteral("NGUYEN_HAO"), QStringLiteral(u"Lời hào"), 200},
+                  {QStringLiteral("DICH_HAO"), QStringLiteral(u"Dịch nghĩa"), 150, false},
+                  {QStringLiteral("NOIDUNG_HAO"), QStringLiteral(u"Giảng nghĩa"), 150, false}},
+                 [this](QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) {
+                     return paintMarkedLine(p, o, i);
+                 });
+    lineGroup->addItem(QStringLiteral(" "), dxgHaoChu, 2);
+    dxDBMemo1 = memo(this, QStringLiteral("dxDBMemo1"), linesSource, "DICH_HAO");
+    lineGroup->addItem(QStringLiteral(u"Dịch"), dxDBMemo1, 1);
+    dxDBMemo2 = memo(this, QStringLiteral("dxDBMemo2"), linesSource, "NOIDUNG_HAO");
+    lineGroup->addItem(QStringLiteral(u"Lời bàn"), dxDBMemo2, 1);
+    edHaLacGiaidoan = memo(this, QStringLiteral("edHaLacGiaidoan"), linesSource, "HALAC_GIAI");
+    lineGroup->addItem(QStringLiteral(u"Giải đoán"), edHaLacGiaidoan, 2);
+}
+
+void TfrmLuuNien::buildAnnualParts()
+{
+    connect(acPrint, &QAction::triggered, this, &TfrmLuuNien::acPrintExecute);
+    acXemNguyetVan = named(new QAction(QStringLiteral(u"Xem Nguyệt Vận"), ActionList1), QStringLiteral("acXemNguyetVan"));
+    connect(acXemNguyetVan, &QAction::triggered, this, &TfrmLuuNien::acXemNguyetVanExecute);
+    ElPopupMenu1 = named(new QMenu(this), QStringLiteral("ElPopupMenu1"));
+    ElMenuItem1 = ElPopupMenu1->addAction(QStringLiteral(u"Xem Nguyệt Vận"));
+    ElMenuItem1->setObjectName(QStringLiteral("ElMenuItem1"));
+    connect(ElMenuItem1, &QAction::triggered, acXemNguyetVan, &QAction::trigger);
+    dxgHaoChu->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(dxgHaoChu, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { ElPopupMenu1->popup(dxgHaoChu->mapToGlobal(at)); });
+    connect(dxgHaoChu->view(), &QAbstractItemView::doubleClicked, this, &TfrmLuuNien::dxgHaoChuDblClick);
+    connect(dsQueLuuNien, &DatasetSource::currentRowChanged, this, [this] {
+        if (qryHaoLuuNien->isActive() && qryQueLuuNien->currentRow() >= 0)
+            dxgLuuNienChangeNode();
+    });
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The printed annual reading (`frxReportQue` of the annual window): one master band for every year
+// (`frxDBDatasetQue`: the rows of tinh_luu_nien_9 or tinh_luu_nien_6) followed by a detail band
+// for each of that year's lines (`frxDBDatasetHao`: the lines of the year's hexagram).
+#include "Report.h"
+
+ReportLayout LuuNienReportLayout();
+
+// The window's report with its data sets `frxDBDatasetQue` and `frxDBDatasetHao`. Printing is
+//     frxDBDatasetQue->setSource(dsQueLuuNien); frxDBDatasetHao->setSource(dsHaoLuuNien);
+//     frxReportQue->ShowReport();
+Report* CreateLuuNienReport(QObject* owner);

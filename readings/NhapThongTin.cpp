@@ -1,0 +1,169 @@
+#include "NhapThongTin.h"
+
+#include "ColorValue.h"
+#include "DBEdit.h"
+#include "DBFieldLink.h"
+#include "DatasetQuery.h"
+#include "DatasetSource.h"
+#include "LayoutControl.h"
+#include "LayoutGroup.h"
+#include "LayoutItem.h"
+#include "PersonFields.h"
+#include "ShellOpen.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+template <typename W>
+W* named(W* widget, const char* name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+// The birth data comes from the main window: its editors are read-only on a light ground.
+constexpr ColorValue BirthDataGround{16250096};
+
+void paintBirthDataGround(QWidget* editor)
+{
+    QPalette palette = editor->palette();
+    palette.setColor(QPalette::Base, BirthDataGround.toQColor());
+    palette.setColor(QPalette::Button, BirthDataGround.toQColor());
+    editor->setPalette(palette);
+}
+
+QComboBox* numberList(const char* name, int first, int last)
+{
+    auto* list = named(new QComboBox, name);
+    for (int n = first; n <= last; ++n)
+        list->addItem(QString::number(n), n);
+    return list;
+}
+
+QSpinBox* spinEdit(const char* name, int minimum, int maximum)
+{
+    auto* spin = named(new QSpinBox, name);
+    spin->setRange(minimum, maximum);
+    return spin;
+}
+
+} // namespace
+
+TfrmNhapThongTin::TfrmNhapThongTin(QWidget* owner)
+    : PersonWindow(owner, "frmNhapThongTin", QStringLiteral(u"Thông tin cá nhân"))
+{
+    lcTTCanhan = addLayoutControl("lcTTCanhan");
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(lcTTCanhan);
+
+    LayoutGroup* person = lcTTCanhan->root()->addGroup(QStringLiteral(u"Thông tin cá nhân"));
+    person->setObjectName(QStringLiteral("lcTTCanhanGroupPerson"));
+    edHoten = named(new DBEdit, "edHoten");
+    edGioitinh = named(new QComboBox, "edGioitinh");
+    for (const auto& [text, value] : PersonSexItems())
+        edGioitinh->addItem(text, value);
+    LayoutGroup* nameRow = person->addGroup(QString(), Qt::Horizontal);
+    nameRow->addItem(QStringLiteral(u"Họ Tên"), edHoten, 1);
+    nameRow->addItem(QStringLiteral(u"Giới tính"), edGioitinh);
+    edDiachi = named(new DBEdit, "edDiachi");
+    person->addItem(QStringLiteral(u"Địa chỉ"), edDiachi);
+    // The mail address is a link: its button hands it to the desktop's mail program.
+    edEmail = named(new QLineEdit, "edEmail");
+    QFont linkFont = edEmail->font();
+    linkFont.setUnderline(true);
+    edEmail->setFont(linkFont);
+    QPalette linkPalette = edEmail->palette();
+    linkPalette.setColor(QPalette::Text, QColor(0, 0, 255));
+    edEmail->setPalette(linkPalette);
+    QAction* sendMail = edEmail->addAction(style()->standardIcon(QStyle::SP_ArrowRight), QLineEdit::TrailingPosition);
+    sendMail->setObjectName(QStringLiteral("acGuiEmail"));
+    sendMail->setToolTip(QStringLiteral(u"Gửi thư"));
+    connect(sendMail, &QAction::triggered, this, [this] {
+        const QString address = edEmail->text().trimmed();
+        if (!address.isEmpty())
+            ShellOpen::openAddress(MailtoAddress(address));
+    });
+    edSoDT = named(new DBEdit, "edSoDT");
+    LayoutGroup* contactRow = person->addGroup(QString(), Qt::Horizontal);
+    contactRow->addItem(QStringLiteral("E-mail"), edEmail, 1);
+    contactRow->addItem(QStringLiteral(u"Số ĐT"), edSoDT);
+    edNotes = named(new QPlainTextEdit, "edNotes");
+    edNotes->setTabChangesFocus(true);
+    edNotes->setMinimumHeight(edNotes->fontMetrics().lineSpacing() * 3 + 8);
+    LayoutItem* notes = person->addItem(QStringLiteral(u"Ghi chú"), edNotes, 1);
+    if (notes->captionLabel())
+        notes->captionLabel()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    LayoutGroup* birth = lcTTCanhan->root()->addGroup(QStringLiteral(u"Ngày giờ sinh"), Qt::Horizontal);
+    birth->setObjectName(QStringLiteral("lcTTCanhanGroupBirth"));
+    edGio = numberList("edGio", 0, 23);
+    edPhut = spinEdit("edPhut", 0, 59);
+    edNgay = numberList("edNgay", 1, 31);
+    edThang = numberList("edThang", 1, 12);
+    edNam = spinEdit("edNam", 1900, 2100);
+    birth->addItem(QStringLiteral(u"Giờ"), edGio);
+    birth->addItem(QString(), edPhut);
+    birth->addItem(QStringLiteral(u"Ngày"), edNgay);
+    birth->addItem(QStringLiteral(u"Tháng"), edThang);
+    birth->addItem(QStringLiteral(u"Năm"), edNam);
+
+    btnThem = actionButton("btnThem", QStringLiteral(u"&Thêm"), DataSetInsert1);
+    btnXoa = actionButton("btnXoa", QStringLiteral(u"&Xóa"), DataSetDelete1);
+    btnLuu = actionButton("btnLuu", QStringLiteral(u"&Lưu"), DataSetPost1);
+    btnKhongLuu = actionButton("btnKhongLuu", QStringLiteral(u"&Không lưu"), DataSetCancel1);
+    btnDong = named(new QPushButton(QStringLiteral(u"Đó&ng")), "btnDong");
+    btnDong->setAutoDefault(false);
+    connect(btnDong, &QPushButton::clicked, this, &QDialog::accept);
+    LayoutGroup* buttons = lcTTCanhan->root()->addGroup(QString(), Qt::Horizontal);
+    lcTTCanhanItemIns = named(buttons->addItem(QString(), btnThem), "lcTTCanhanItemIns");
+    lcTTCanhanItemDel = named(buttons->addItem(QString(), btnXoa), "lcTTCanhanItemDel");
+    lcTTCanhanItemIns->hide(); // the entry window neither adds nor deletes records
+    lcTTCanhanItemDel->hide();
+    buttons->addItem(QString(), btnLuu)->setShowBorder(false);
+    buttons->addItem(QString(), btnKhongLuu)->setShowBorder(false);
+    buttons->addStretch();
+    buttons->addItem(QString(), btnDong)->setShowBorder(false);
+
+    DatasetSource* source = dsNguoi();
+    using Access = DBFieldLink::Access;
+    DBFieldLink::bind(edHoten, source, QStringLiteral("HO_TEN"), Access::Editable);
+    DBFieldLink::bind(edGioitinh, source, QStringLiteral("GIOI_TINH"), Access::Editable);
+    DBFieldLink::bind(edDiachi, source, QStringLiteral("DIA_CHI"), Access::Editable);
+    DBFieldLink::bind(edEmail, source, QStringLiteral("E_MAIL"), Access::Editable);
+    DBFieldLink::bind(edSoDT, source, QStringLiteral("SO_DIENTHOAI"), Access::Editable);
+    DBFieldLink::bind(edNotes, source, QStringLiteral("NOTES"), Access::Editable);
+    for (auto [editor, field] : {std::pair<QWidget*, const char*>{edGio, "GIO_SINH"}, {edPhut, "PHUT_SINH"},
+                                 {edNgay, "NGAY_SINH"}, {edThang, "THANG_SINH"}, {edNam, "NAM_SINH"}}) {
+        DBFieldLink::bind(editor, source, QString::fromLatin1(field));
+        paintBirthDataGround(editor);
+    }
+
+    // A fixed-size window: as designed, or larger where this system's fonts need the room.
+    setFixedSize(sizeHint().expandedTo(QSize(442, 266)));
+    edHoten->setFocus();
+    FormCreate();
+}
+
+void TfrmNhapThongTin::FormClose()
+{
+    const DatasetQuery* query = qryNguoi();
+    if (query->state() == DatasetQuery::State::Edit || query->state() == DatasetQuery::State::Insert)
+        qryNguoi()->cancel();
+}
+
+void TfrmNhapThongTin::done(int result)
+{
+    FormClose();
+    QDialog::done(result);
+}

@@ -1,0 +1,246 @@
+#include "ReadingWindow.h"
+
+#include "DMInterface.h"
+#include "DatasetQuery.h"
+#include "DatasetSource.h"
+#include "GlobalInterface.h"
+#include "GlobalUnitDb.h"
+#include "LayoutControl.h"
+#include "TrigramTables.h"
+#include "frmDMIChing.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QTableView>
+#include <QPainter>
+#include <QScreen>
+#include <QStyledItemDelegate>
+
+namespace {
+
+QString hexagramName(THexagramNumber number)
+{
+    if (number < 1 || number > HexagramTable.size())
+        return QString();
+    const std::u16string_view name = HexagramTable[std::size_t(number - 1)].Name;
+    return QString::fromUtf16(name.data(), qsizetype(name.size()));
+}
+
+QString hexagramTitle(THexagramNumber number)
+{
+    return QStringLiteral(u"%1 (quẻ số %2)").arg(hexagramName(number)).arg(number);
+}
+
+THexagramNumber numberOf(TTrigramCode upper, TTrigramCode lower)
+{
+    THexagramNumber number = 0;
+    QString name;
+    HexagramOfTrigrams(upper, lower, number, name);
+    return number;
+}
+
+} // namespace
+
+ReadingWindow::ReadingWindow(QWidget* owner, const QString& name, const QString& caption, const QSize& size)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
+                         | Qt::WindowCloseButtonHint)
+{
+    // Every reading window can decode the book's pictures, whoever opened it.
+    PictureKinds::registerStandardKinds();
+    setObjectName(name);
+    setWindowTitle(caption);
+    setFont(QFont(QStringLiteral("Tahoma"), 8));
+    setSizeGripEnabled(true);
+    resize(size);
+    if (const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void ReadingWindow::FormCreate()
+{
+    ApplyInterfaceStyle(this);
+}
+
+void ReadingWindow::FormClose()
+{
+    for (const QPointer<DatasetQuery>& query : std::as_const(m_closeOrder))
+        if (query)
+            query->close();
+}
+
+DatasetQuery* ReadingWindow::addQuery(const char* name, DatasetSource*& source, const char* sourceName,
+                                      const QStringList& sql)
+{
+    auto* query = new DatasetQuery(IchingDM ? IchingDM->ConnectionDB : nullptr, this);
+    query->setObjectName(QString::fromLatin1(name));
+    query->setSql(sql);
+    source = new DatasetSource(query, this);
+    source->setObjectName(QString::fromLatin1(sourceName));
+    return query;
+}
+
+void ReadingWindow::setCloseOrder(const QList<DatasetQuery*>& queries)
+{
+    m_closeOrder.clear();
+    for (DatasetQuery* query : queries)
+        m_closeOrder.append(query);
+}
+
+LayoutControl* ReadingWindow::addLayoutControl(const char* name, QWidget* parent)
+{
+    auto* control = new LayoutControl(parent);
+    control->setObjectName(QString::fromLatin1(name));
+    if (InterfaceDM)
+        control->setLookAndFeel(InterfaceDM->StyleQuavel);
+    return control;
+}
+
+void ReadingWindow::done(int result)
+{
+    FormClose();
+    QDialog::done(result);
+}
+
+// ---- Hexagram pictures ----
+
+void ChooseHexagramPictureKind(const DBGraphicEdit* editor, PictureKinds::Decoder& graphicClass)
+{
+    const DatasetSource* source = editor ? editor->dataSource() : nullptr;
+    const DatasetQuery* query = source ? source->dataset() : nullptr;
+    if (!query || !query->isActive() || query->isEmpty() || query->currentRow() < 0)
+        return;
+    const QString kind = QStringLiteral("KIEU_HINH");
+    if (!query->hasField(kind) || query->isNull(kind))
+        return;
+    graphicClass = PictureKinds::find(query->asString(kind));
+}
+
+void BindHexagramPicture(DBGraphicEdit* editor, DatasetSource* source, bool stretched, DBGraphicEdit::GetGraphicClass handler)
+{
+    editor->setStretch(stretched);
+    if (!handler)
+        handler = [editor](PictureKinds::Decoder& graphicClass) { ChooseHexagramPictureKind(editor, graphicClass); };
+    editor->setOnGetGraphicClass(std::move(handler));
+    editor->setDataField(QStringLiteral("HINH_QUE"));
+    editor->setDataSource(source);
+}
+
+// ---- Line grids ----
+
+DBGridColumn LineNumberColumn()
+{
+    DBGridColumn column;
+    column.field = QStringLiteral("STT_HAO");
+    column.caption = QStringLiteral(u"Hào");
+    column.width = 25;
+    column.alignment = Qt::AlignCenter;
+    column.color = QColor(255, 255, 225); // the system's info-tip background
+    return column;
+}
+
+DBGridModel* BindLineGrid(DataGrid* grid, DatasetSource* lines, const QList<DBGridColumn>& columns,
+                          DataGrid::CustomDrawCell marker)
+{
+    grid->setShowGroupPanel(false);
+    grid->setCustomDrawCell(std::move(marker));
+    DBGridModel* model = bindDataGrid(grid, lines, columns, QStringLiteral("STT_HAO"), Qt::DescendingOrder);
+    // One text line per row, and room for all six rows: the whole figure is seen at once.
+    QTableView* view = grid->view();
+    view->setWordWrap(false);
+    const int row = view->fontMetrics().height() + 6;
+    view->verticalHeader()->setDefaultSectionSize(row);
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->setMinimumHeight(view->horizontalHeader()->sizeHint().height() + 6 * row + 2 * view->frameWidth());
+    return model;
+}
+
+bool IsMarkedLine(const QModelIndex& cell, int markedLine)
+{
+    const QVariant line = gridRowValue(cell, QStringLiteral("STT_HAO"));
+    return line.isValid() && !line.isNull() && line.toInt() == markedLine;
+}
+
+bool PaintMarkedLine(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& cell, int markedLine)
+{
+    if (!IsMarkedLine(cell, markedLine))
+        return false;
+    static QStyledItemDelegate plain;
+    QStyleOptionViewItem red(option);
+    const QColor color(255, 0, 0);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        red.palette.setColor(group, QPalette::Text, color);
+        red.palette.setColor(group, QPalette::HighlightedText, color);
+    }
+    plain.paint(painter, red, cell);
+    return true;
+}
+
+// ---- Captions ----
+
+QString LineCaptionIndented()
+{
+    return QStringLiteral(u"    Hào ");
+}
+
+QString LineCaptionPlain()
+{
+    return QStringLiteral(u"Hào ");
+}
+
+QString LineCaption(const QString& prefix, int line, int amDuong)
+{
+    return prefix + QString::number(line) + (amDuong == 0 ? QStringLiteral(u", Âm") : QStringLiteral(u", Dương"));
+}
+
+QString LocateLineCaption(DatasetQuery* lines, int line, const QString& prefix, THexagramNumber hexagram)
+{
+    if (!lines->isActive() || !lines->locate(QStringLiteral("STT_HAO"), {line}))
+        throw ReadingDataMissing(
+            QStringLiteral(u"Cơ sở dữ liệu không có hào %1 của quẻ %2.").arg(line).arg(hexagramTitle(hexagram)));
+    return LineCaption(prefix, line, lines->asInteger(QStringLiteral("AM_DUONG_HAO")));
+}
+
+QString SignCaption(SignFound found, const QString& trigramName, bool indented)
+{
+    const QString indent = indented ? QStringLiteral("    ") : QString();
+    switch (found) {
+    case SignFound::OnHexagram:
+        return indent + QStringLiteral(u"Có (") + trigramName + QStringLiteral(")");
+    case SignFound::OnNuclearOnly:
+        return indent + QStringLiteral(u"Có (") + trigramName + QStringLiteral(u" - Quẻ Hỗ)");
+    case SignFound::NotFound:
+        break;
+    }
+    return indent + QStringLiteral(u"Không có");
+}
+
+// ---- Rows the windows rely on ----
+
+QString MissingHexagramMessage(THexagramNumber number)
+{
+    return QStringLiteral(u"Cơ sở dữ liệu không có quẻ %1.").arg(hexagramTitle(number));
+}
+
+QString MissingHexagramMessage(TTrigramCode upper, TTrigramCode lower)
+{
+    if (const THexagramNumber number = numberOf(upper, lower))
+        return MissingHexagramMessage(number);
+    return QStringLiteral(u"Cơ sở dữ liệu không có quẻ của thượng quái %1, hạ quái %2.").arg(upper).arg(lower);
+}
+
+void OpenHexagramQuery(DatasetQuery* query, TTrigramCode upper, TTrigramCode lower)
+{
+    query->close();
+    query->setParam(QStringLiteral("THUONG_QUAI"), int(upper));
+    query->setParam(QStringLiteral("HA_QUAI"), int(lower));
+    query->open();
+    if (query->isEmpty())
+        throw ReadingDataMissing(MissingHexagramMessage(upper, lower));
+}
+
+void NuclearTrigrams(THexagramNumber number, TTrigramCode& upper, TTrigramCode& lower)
+{
+    if (NuclearHexagram(number, upper, lower) == 0)
+        throw ReadingDataMissing(
+            QStringLiteral(u"Cơ sở dữ liệu không đủ để tìm quẻ hỗ của quẻ %1.").arg(hexagramTitle(number)));
+}

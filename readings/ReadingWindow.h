@@ -1,0 +1,154 @@
+#pragma once
+// What every reading window does the same way: a modal window built for one use, styled on
+// creation, with its own queries on the shared connection that it closes in a fixed order when it
+// closes; hexagram pictures whose kind comes from the row's KIEU_HINH; line grids that paint the
+// marked line red; the line and sign captions; and the opening of a window under the hour-glass,
+// where a hexagram or line the database lacks is told to the user instead of opening a window.
+#include "DBGraphicEdit.h"
+#include "DBGridModel.h"
+#include "DataGrid.h"
+#include "GlobalUnit.h"
+#include "MsgDlgForm.h"
+#include "WaitCursor.h"
+
+#include <QDialog>
+#include <QList>
+#include <QPointer>
+#include <QStyleOptionViewItem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+class DatasetQuery;
+class DatasetSource;
+class LayoutControl;
+
+// A hexagram or line row that the database should hold but does not (a damaged or edited file).
+class ReadingDataMissing : public std::runtime_error
+{
+public:
+    explicit ReadingDataMissing(const QString& message) : std::runtime_error(message.toStdString()), m_message(message) {}
+    QString message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+class ReadingWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    // A window of `size`, centred on the screen, titled `caption`, font Tahoma 8 pt, with the
+    // system menu and the maximise button. The derived window builds its components and then
+    // calls FormCreate().
+    ReadingWindow(QWidget* owner, const QString& name, const QString& caption, const QSize& size);
+
+    // The queries FormClose closes, in that order.
+    const QList<QPointer<DatasetQuery>>& closeOrder() const { return m_closeOrder; }
+
+public slots:
+    // Styles the window by the active interface style.
+    void FormCreate();
+    // Closes the window's queries in the order set.
+    void FormClose();
+
+protected:
+    // A query of the window on the shared connection (Unicode text), with its data source; both
+    // carry their names.
+    DatasetQuery* addQuery(const char* name, DatasetSource*& source, const char* sourceName, const QStringList& sql);
+    void setCloseOrder(const QList<DatasetQuery*>& queries);
+    // A layout control painted with StyleQuavel until the style routine picks the active look.
+    LayoutControl* addLayoutControl(const char* name, QWidget* parent);
+
+    // Every way a modal run ends passes here: FormClose runs first.
+    void done(int result) override;
+
+private:
+    QList<QPointer<DatasetQuery>> m_closeOrder;
+};
+
+// ---- Hexagram pictures ----
+
+// The picture-kind handler of a hexagram picture: the kind named by KIEU_HINH in the current row of
+// the editor's own data source, none when that name is not registered. No source, no row or a NULL
+// KIEU_HINH leaves `graphicClass` as it came.
+void ChooseHexagramPictureKind(const DBGraphicEdit* editor, PictureKinds::Decoder& graphicClass);
+
+// Binds `editor` to HINH_QUE of `source`, read-only, at the picture's own size or stretched; its
+// kind is chosen by `handler` (the window's named handler), ChooseHexagramPictureKind by default.
+void BindHexagramPicture(DBGraphicEdit* editor, DatasetSource* source, bool stretched,
+                         DBGraphicEdit::GetGraphicClass handler = {});
+
+// ---- Line grids ----
+
+// The line-number column: "Hào", 25 wide, centred, info-tip background.
+DBGridColumn LineNumberColumn();
+
+// Shows the line rows of `lines` in `grid`, line 6 at the top, with `columns` (one of them
+// STT_HAO), no group panel, and `marker` as the grid's cell-drawing hook.
+DBGridModel* BindLineGrid(DataGrid* grid, DatasetSource* lines, const QList<DBGridColumn>& columns,
+                          DataGrid::CustomDrawCell marker);
+
+// Whether a grid cell belongs to the row whose STT_HAO is `markedLine`.
+bool IsMarkedLine(const QModelIndex& cell, int markedLine);
+// The marked-line handler: paints a cell of the marked row with a red font (and returns true);
+// leaves every other cell to the grid (false). Read `markedLine` at paint time.
+bool PaintMarkedLine(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& cell, int markedLine);
+
+// ---- Captions ----
+
+// "    Hào " (detail, Mai Hoa and asking windows) and "Hào " (annual, monthly and pop-up windows).
+QString LineCaptionIndented();
+QString LineCaptionPlain();
+// prefix + line in decimal + ", Âm" when amDuong is 0, else ", Dương".
+QString LineCaption(const QString& prefix, int line, int amDuong);
+// Moves `lines` to the row of `line` and gives its caption from that row's AM_DUONG_HAO. Throws
+// ReadingDataMissing naming hexagram `hexagram` when there is no such row.
+QString LocateLineCaption(DatasetQuery* lines, int line, const QString& prefix, THexagramNumber hexagram);
+
+enum class SignFound { OnHexagram, OnNuclearOnly, NotFound };
+// "Có (name)", "Có (name - Quẻ Hỗ)" or "Không có", with four blanks before when `indented`.
+QString SignCaption(SignFound found, const QString& trigramName, bool indented);
+
+// ---- Rows the windows rely on ----
+
+QString MissingHexagramMessage(THexagramNumber number);
+QString MissingHexagramMessage(TTrigramCode upper, TTrigramCode lower);
+
+// Closes `query`, sets THUONG_QUAI and HA_QUAI to the pair and opens it. Throws ReadingDataMissing
+// naming the hexagram when the database has no row for the pair.
+void OpenHexagramQuery(DatasetQuery* query, TTrigramCode upper, TTrigramCode lower);
+
+// The trigrams of the nuclear hexagram of hexagram `number`. Throws ReadingDataMissing naming the
+// hexagram when the database cannot give one.
+void NuclearTrigrams(THexagramNumber number, TTrigramCode& upper, TTrigramCode& lower);
+
+// ---- Opening a window ----
+
+// ShowReadingWindow's result when no window was shown.
+inline constexpr int ReadingWindowNotShown = -1;
+
+// Creates a `Window` owned by `owner`, has `load` fill and load it (under the hour-glass when
+// `hourGlass`), then shows it modally and frees it; returns the modal result. A row the database
+// lacks shows its message instead, and no window. The hour-glass goes however this ends; any other
+// exception goes on to the caller with the window freed.
+template <typename Window, typename Load>
+int ShowReadingWindow(QWidget* owner, bool hourGlass, Load&& load)
+{
+    std::unique_ptr<Window> window;
+    {
+        std::optional<WaitCursor> wait;
+        if (hourGlass)
+            wait.emplace();
+        try {
+            window = std::make_unique<Window>(owner);
+            load(*window);
+        } catch (const ReadingDataMissing& missing) {
+            window.reset();
+            wait.reset();
+            ShowMsgDlg(missing.message(), 0, 3);
+            return ReadingWindowNotShown;
+        }
+    }
+    return window->exec();
+}

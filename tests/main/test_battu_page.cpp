@@ -1,0 +1,198 @@
+// The birth-chart page: the Bát tự Hà Lạc chart of a birth and the page's two states.
+#include "MainWindowFixture.h"
+
+#include "DatasetConnection.h"
+#include "GradientPanel.h"
+#include "LayoutGroup.h"
+#include "MonthView.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTimeEdit>
+#include <vector>
+
+namespace {
+
+class BattuPageTest : public MainWindowWithDatabaseTest
+{
+protected:
+    void setBirth(int hour, int day, int month, int year, int sex)
+    {
+        window->edtBattuHour->setTime(QTime(hour, 40));
+        window->edtBattuDay->setCurrentIndex(day - 1);
+        window->edtBattuMonth->setCurrentIndex(month - 1);
+        window->edtBattuYear->setValue(year);
+        window->edtBattuSex->setCurrentIndex(sex);
+    }
+
+    bool resultShown() const
+    {
+        const TfrmMain& w = *window;
+        const bool groups[] = {!w.dxlcBattuGroupTienThien->isHidden(), !w.dxlcBattuGroupThongtin->isHidden(),
+                               !w.dxlcBattuGroupCanChi->isHidden(), !w.dxlcBattuGroupAmLich->isHidden()};
+        for (bool shown : groups)
+            EXPECT_EQ(shown, groups[0]) << "the four groups go together";
+        EXPECT_EQ(w.acChitietQueBatTu->isEnabled(), groups[0]);
+        EXPECT_EQ(w.btnChitietQueBattu->isEnabled(), groups[0]);
+        return groups[0];
+    }
+
+    QStringList shown() const
+    {
+        const TfrmMain& w = *window;
+        return {figureOf(w).lines, w.lblQueDich->text(), QString::number(w.lblHaoDong->y()),
+                w.lblBatTuHour->text(), w.lblBatTuDay->text(), w.lblBatTuMonth->text(), w.lblBatTuYear->text(),
+                w.lbTongSoAm->text(), w.lbTongSoDuong->text(), w.lbAmDuongTinh->text(),
+                w.lbHoaCong->text(), w.lbTNK->text(), w.lbDNK->text(),
+                w.lbNgayAmHL->text(), w.lbThangAmHL->text(), w.lbNamAmHL->text(), w.lbTietKhi->text(),
+                w.lbHanhNam->text(), w.lbBieuTuongHL->text(), w.lbHopmuasinh->text()};
+    }
+};
+
+TEST_F(BattuPageTest, ChartShowsEveryLabel)
+{
+    struct Case
+    {
+        int hour, day, month, year, sex;
+        std::vector<const char*> expected; // in the order of shown()
+    };
+    const Case cases[] = {
+        // Hóa công (Khảm in February) only in the nuclear hexagram 39 (Khảm over Cấn).
+        {10, 4, 2, 1990, 1,
+         {":::|:|", "HỎA ĐỊA TẤN", "184", "Tân Tỵ", "Canh Tý", "Mậu Dần", "Canh Ngọ", "22", "25", "Dương Nam",
+          "Có (KHẢM - Quẻ Hỗ)", "Không có", "Có (LY)", "9", "1", "1990", "Lập Xuân (Đầu Xuân)", "THỔ",
+          "(Lộ Bàng Thổ - Đất đường đi)", "Không hợp"}},
+        // Only the sex changed: the trigrams swap and the 5 becomes Đoài.
+        {10, 4, 2, 1990, 0,
+         {"||::::", "ĐỊA TRẠCH LÂM", "120", "Tân Tỵ", "Canh Tý", "Mậu Dần", "Canh Ngọ", "22", "25", "Dương Nữ",
+          "Không có", "Có (CHẤN - Quẻ Hỗ)", "Không có", "9", "1", "1990", "Lập Xuân (Đầu Xuân)", "THỔ",
+          "(Lộ Bàng Thổ - Đất đường đi)", "Không hợp"}},
+        // Thái is the sovereign hexagram of the first month.
+        {16, 4, 2, 1990, 1,
+         {"|||:::", "ĐỊA THIÊN THÁI", "56", "Giáp Thân", "Canh Tý", "Mậu Dần", "Canh Ngọ", "26", "27", "Dương Nam",
+          "Không có", "Có (CHẤN - Quẻ Hỗ)", "Không có", "9", "1", "1990", "Lập Xuân (Đầu Xuân)", "THỔ",
+          "(Lộ Bàng Thổ - Đất đường đi)", "Rất hợp (Được Quẻ Nguyệt Lệnh) "}},
+        // A leap fifth month: Cấu is the fifth month's sovereign hexagram all the same.
+        {8, 25, 6, 1990, 1,
+         {":|||||", "THIÊN PHONG CẤU", "56", "Nhâm Thìn", "Tân Dậu", "Nhâm Ngọ", "Canh Ngọ", "34", "31", "Dương Nam",
+          "Không có", "Không có", "Không có", "3", "5 (Nhuận)", "1990", "Mang Chủng (Tua rua)", "THỔ",
+          "(Lộ Bàng Thổ - Đất đường đi)", "Rất hợp (Được Quẻ Nguyệt Lệnh) "}},
+        // Before the lunar table (lunar 1/1/1901), at hour 23, which keeps the day.
+        {23, 10, 2, 1901, 0,
+         {":||:|:", "THỦY PHONG TỈNH", "184", "Giáp Tý", "Kỷ Mùi", "Canh Dần", "Tân Sửu", "44", "26", "Âm Nữ",
+          "Có (KHẢM)", "Có (TỐN)", "Không có", "1", "1", "1901", "Lập Xuân (Đầu Xuân)", "THỔ",
+          "(Bích Thượng Thổ - Đất vách tường)", "Không hợp"}},
+        // The book stores the second month for Tấn: a fit in a leap second month.
+        {0, 5, 4, 1985, 0,
+         {":::|:|", "HỎA ĐỊA TẤN", "120", "Giáp Tý", "Giáp Tuất", "Canh Thìn", "Ất Sửu", "50", "19", "Âm Nữ",
+          "Không có", "Có (KHÔN)", "Có (CẤN - Quẻ Hỗ)", "16", "2 (Nhuận)", "1985", "Thanh Minh (Trong sáng)", "KIM",
+          "(Hải Trung Kim - Vàng trong biển)", "Hợp"}},
+    };
+    MessageBoxWatch boxes;
+    window->btnBattuClick();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.hour << "h " << c.day << '/' << c.month << '/' << c.year << " sex " << c.sex);
+        setBirth(c.hour, c.day, c.month, c.year, c.sex);
+        EXPECT_FALSE(resultShown());
+        window->btnLayQueBattu->click();
+        EXPECT_TRUE(resultShown());
+        QStringList expected;
+        for (const char* text : c.expected)
+            expected << QString::fromUtf8(text);
+        EXPECT_EQ(shown(), expected);
+        EXPECT_TRUE(figureOf(*window).name);
+        EXPECT_TRUE(figureOf(*window).marker);
+        EXPECT_EQ(window->lblHaoDong->text(), QStringLiteral(u"NGUYÊN ĐƯỜNG"));
+    }
+    EXPECT_TRUE(boxes.texts.isEmpty()) << qPrintable(boxes.texts.join(QLatin1Char('\n')));
+}
+
+TEST_F(BattuPageTest, AnyInputChangeHidesTheChart)
+{
+    const std::function<void(TfrmMain&)> changes[] = {
+        [](TfrmMain& w) { w.edtBattuHour->setTime(QTime(11, 0)); },
+        [](TfrmMain& w) { w.edtBattuDay->setCurrentIndex(4); },
+        [](TfrmMain& w) { w.edtBattuMonth->setCurrentIndex(2); },
+        [](TfrmMain& w) { w.edtBattuYear->setValue(1991); },
+        [](TfrmMain& w) { w.edtBattuSex->setCurrentIndex(0); },
+        [](TfrmMain& w) { w.edtBattuSex->setEditText(QStringLiteral(u"Nữ")); },
+    };
+    window->btnBattuClick();
+    int change = 0;
+    for (const auto& apply : changes) {
+        SCOPED_TRACE(change++);
+        setBirth(10, 4, 2, 1990, 1);
+        window->btnLayQueBattu->click();
+        ASSERT_TRUE(resultShown());
+        apply(*window);
+        EXPECT_FALSE(resultShown());
+    }
+}
+
+TEST_F(BattuPageTest, RefusedInputsLeaveThePageWithoutResult)
+{
+    const QString day30 = QStringLiteral(u"Số ngày trong tháng phải <= 30. Vui lòng chọn lại!");
+    const QString day29 = QStringLiteral(u"Số ngày trong tháng phải <= 29. Vui lòng chọn lại!");
+    const QString day28 = QStringLiteral(u"Số ngày trong tháng phải <= 28. Vui lòng chọn lại!");
+    const QString sex = QStringLiteral(u"Giới tính phải là \"Nữ\" hoặc \"Nam\". Vui lòng chọn lại!");
+    struct Case { int day, month, year; const char* sexText; QString message; };
+    const Case cases[] = {
+        {31, 4, 2006, "Nam", day30}, {31, 6, 2006, "Nam", day30}, {31, 9, 2006, "Nữ", day30},
+        {31, 11, 2006, "Nam", day30}, {30, 2, 2024, "Nam", day29}, {31, 2, 2024, "Nam", day29},
+        {29, 2, 2023, "Nam", day28}, {30, 2, 2023, "Nam", day28}, {29, 2, 2100, "Nam", day28},
+        {4, 2, 1990, "Khác", sex}, {4, 2, 1990, "", sex}, {4, 2, 1990, "nam", sex},
+    };
+    window->btnBattuClick();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.day << '/' << c.month << '/' << c.year << ' ' << c.sexText);
+        setBirth(10, 4, 2, 1990, 1);
+        window->btnLayQueBattu->click();
+        const QStringList before = shown();
+        window->edtBattuYear->setValue(c.year);
+        window->edtBattuMonth->setCurrentIndex(c.month - 1);
+        window->edtBattuDay->setCurrentIndex(c.day - 1);
+        window->edtBattuSex->setEditText(QString::fromUtf8(c.sexText));
+        MessageBoxWatch boxes;
+        window->btnLayQueBattu->click();
+        EXPECT_EQ(boxes.texts, QStringList{c.message});
+        EXPECT_FALSE(resultShown());
+        EXPECT_EQ(shown(), before);
+    }
+}
+
+TEST_F(BattuPageTest, TrayEntryShowsTheWindowAndCastsTheInputs)
+{
+    setBirth(16, 4, 2, 1990, 1);
+    window->pmvCalendar->setDate(QDate(2006, 12, 17)); // not taken: the inputs stay as they are
+    window->hide();
+    window->ElMenuItem9->trigger();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->pgSolvane->currentIndex(), 2);
+    EXPECT_TRUE(resultShown());
+    EXPECT_EQ(window->lblQueDich->text(), QStringLiteral(u"ĐỊA THIÊN THÁI"));
+    EXPECT_EQ(window->lblHaoDong->parentWidget(), window->pnBattu);
+    EXPECT_EQ(window->focusWidget(), window->edtBattuHour);
+}
+
+TEST_F(BattuPageTest, TheBookDecidesOnlyWhatItHolds)
+{
+    window->btnBattuClick();
+    // The sovereign hexagram fits its month whatever month the book stores for it.
+    dataModule->ConnectionDB->execute(QStringLiteral("update que set nguyet_lenh = 9 where stt_que = 44"));
+    setBirth(8, 25, 6, 1990, 1);
+    window->btnLayQueBattu->click();
+    EXPECT_EQ(window->lbHopmuasinh->text(), QStringLiteral(u"Rất hợp (Được Quẻ Nguyệt Lệnh) "));
+
+    // A book without line 3 of Tấn: the chart is not shown, and the message names the hexagram.
+    dataModule->ConnectionDB->execute(QStringLiteral("delete from hao where stt_que = 35 and stt_hao = 3"));
+    setBirth(10, 4, 2, 1990, 1);
+    MessageBoxWatch boxes;
+    window->btnLayQueBattu->click();
+    EXPECT_EQ(boxes.texts, QStringList{QStringLiteral(u"Cơ sở dữ liệu không có quẻ HỎA ĐỊA TẤN (quẻ số 35).")});
+    EXPECT_FALSE(resultShown());
+}
+
+} // namespace

@@ -1,0 +1,513 @@
+// Person records from the birth-chart page: saving the page's birth data through the entry window,
+// opening a stored person back into the page through the list window, the list window's grid and
+// record commands, and a saved person surviving a killed program.
+#include "MainWindowFixture.h"
+
+#include "DBEdit.h"
+#include "DBGridModel.h"
+#include "DanhsachCanhan.h"
+#include "DataGrid.h"
+#include "DatasetConnection.h"
+#include "DatasetQuery.h"
+#include "GlobalUnit.h"
+#include "GuardedApplication.h"
+#include "LayoutGroup.h"
+#include "NhapThongTin.h"
+#include "ShellOpen.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QSpinBox>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QThread>
+#include <QTimeEdit>
+
+namespace {
+
+// Once a modal `Window` is up, runs `act` on it (which must close it).
+template <typename Window>
+void whenShown(std::function<void(Window&)> act)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
+        auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
+        if (!window)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        act(*window);
+    });
+    poll->start();
+}
+
+// What a user's typing hands a text box.
+void type(QWidget* editor, const QString& text)
+{
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text);
+    QApplication::sendEvent(editor, &press);
+}
+
+void pressKey(QWidget* widget, int key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+}
+
+// Opens the grid's editor on a cell and types over its text, leaving the editor open.
+void editCell(TfrmDSCanhan& w, int row, const QString& field, const QString& text)
+{
+    QTableView* view = w.dxgDSCanhan->view();
+    auto* model = qobject_cast<DBGridModel*>(w.dxgDSCanhan->sourceModel());
+    const QModelIndex cell = view->model()->index(row, model->columnOf(field));
+    view->setCurrentIndex(cell);
+    view->edit(cell);
+    auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(cell));
+    ASSERT_NE(editor, nullptr);
+    editor->setText(text);
+}
+
+class PersonRecordsTest : public MainWindowWithDatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowWithDatabaseTest::SetUp();
+        CurrentPersonName.clear();
+    }
+
+    void TearDown() override
+    {
+        ShellOpen::setHandler({});
+        CurrentPersonName.clear();
+        MainWindowWithDatabaseTest::TearDown();
+    }
+
+    void setInputs(const QTime& time, int day, int month, int year, int sex)
+    {
+        window->edtBattuHour->setTime(time);
+        window->edtBattuDay->setCurrentIndex(day - 1);
+        window->edtBattuMonth->setCurrentIndex(month - 1);
+        window->edtBattuYear->setValue(year);
+        window->edtBattuSex->setCurrentIndex(sex);
+    }
+
+    QStringList inputs() const
+    {
+        const TfrmMain& w = *window;
+        return {w.edtBattuHour->time().toString(QStringLiteral("HH:mm:ss")), w.edtBattuDay->currentText(),
+                w.edtBattuMonth->currentText(), QString::number(w.edtBattuYear->value()), w.edtBattuSex->currentText()};
+    }
+
+    bool resultShown() const { return !window->dxlcBattuGroupTienThien->isHidden(); }
+
+    QSqlQuery sql(const QString& statement, const QVariantList& values = {})
+    {
+        return dataModule->ConnectionDB->execute(statement, values);
+    }
+
+    // The stored columns of every person, by key.
+    QList<QVariantList> stored(const QString& columns)
+    {
+        QSqlQuery q = sql(QStringLiteral("select %1 from nguoi order by stt_nguoi").arg(columns));
+        QList<QVariantList> rows;
+        while (q.next()) {
+            QVariantList row;
+            for (int c = 0; c < q.record().count(); ++c)
+                row << q.value(c);
+            rows << row;
+        }
+        return rows;
+    }
+
+    // A person written with plain SQL, as another program or an old version may have left it.
+    void insertPerson(int key, const QString& name, const QVariantList& birth) // hour, minute, day, month, year, sex
+    {
+        sql(QStringLiteral("insert into nguoi (stt_nguoi, ho_ten, gio_sinh, phut_sinh, ngay_sinh, thang_sinh,"
+                           " nam_sinh, gioi_tinh, duong_lich) values (?, ?, ?, ?, ?, ?, ?, ?, 1)"),
+            QVariantList{key, name} + birth);
+    }
+
+    // Shows the list window on the open person query, outside any modal run.
+    std::unique_ptr<TfrmDSCanhan> showList()
+    {
+        IchingDM->qryNguoi->open();
+        auto list = std::make_unique<TfrmDSCanhan>(window.get());
+        list->show();
+        return list;
+    }
+};
+
+TEST_F(PersonRecordsTest, SavedPersonOpensBackIntoThePageAndCasts)
+{
+    setInputs(QTime(7, 45, 30), 3, 2, 1985, 0);
+    whenShown<TfrmNhapThongTin>([](TfrmNhapThongTin& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral(u"Thông tin cá nhân"));
+        EXPECT_EQ(w.focusWidget(), w.edHoten);
+        EXPECT_EQ((QStringList{w.edGio->currentText(), QString::number(w.edPhut->value()), w.edNgay->currentText(),
+                               w.edThang->currentText(), QString::number(w.edNam->value()), w.edGioitinh->currentText()}),
+                  (QStringList{"7", "45", "3", "2", "1985", QStringLiteral(u"Nữ")}));
+        type(w.edHoten, QStringLiteral(u"Trần Thị Ất"));
+        type(w.edDiachi, QStringLiteral(u"12 Lê Lợi, Huế"));
+        w.btnLuu->click();
+        EXPECT_EQ(IchingDM->qryNguoi->state(), DatasetQuery::State::Browse);
+        w.btnDong->click();
+    });
+    window->acLuuThongtin->trigger();
+
+    EXPECT_EQ(stored(QStringLiteral("ho_ten, gio_sinh, phut_sinh, ngay_sinh, thang_sinh, nam_sinh, gioi_tinh, "
+                                    "duong_lich, dia_chi")),
+              (QList<QVariantList>{{QStringLiteral(u"Trần Thị Ất"), 7, 45, 3, 2, 1985, 0, 1, QStringLiteral(u"12 Lê Lợi, Huế")}}));
+    EXPECT_EQ(CurrentPersonName, QStringLiteral(u"Trần Thị Ất"));
+    EXPECT_FALSE(IchingDM->qryNguoi->isActive());
+
+    setInputs(QTime(22, 10), 28, 11, 2001, 1);
+    CurrentPersonName = QStringLiteral("someone else");
+    whenShown<TfrmDSCanhan>([](TfrmDSCanhan& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral(u"Danh sách cá nhân"));
+        EXPECT_EQ(w.focusWidget(), w.dxgDSCanhan->view());
+        w.btnDongY->click();
+    });
+    window->acMoThongtin->trigger();
+    EXPECT_EQ(inputs(), (QStringList{"07:45:00", "03", "02", "1985", QStringLiteral(u"Nữ")}));
+    EXPECT_EQ(CurrentPersonName, QStringLiteral(u"Trần Thị Ất"));
+    EXPECT_TRUE(resultShown());
+    EXPECT_FALSE(IchingDM->qryNguoi->isActive());
+}
+
+TEST_F(PersonRecordsTest, BoQuaCastsTheUnchangedInputs)
+{
+    insertPerson(1, QStringLiteral(u"Lý Thường Kiệt"), {5, 5, 5, 5, 1950, 1});
+    setInputs(QTime(22, 10), 28, 11, 2001, 1);
+    CurrentPersonName = QStringLiteral(u"Người trước");
+    ASSERT_FALSE(resultShown());
+    whenShown<TfrmDSCanhan>([](TfrmDSCanhan& w) { w.btnBoQua->click(); });
+    window->acMoThongtin->trigger();
+    EXPECT_EQ(inputs(), (QStringList{"22:10:00", "28", "11", "2001", "Nam"}));
+    EXPECT_EQ(CurrentPersonName, QStringLiteral(u"Người trước"));
+    EXPECT_TRUE(resultShown());
+}
+
+TEST_F(PersonRecordsTest, EntryWindowClosedUnsavedStoresNothing)
+{
+    setInputs(QTime(7, 45), 3, 2, 1985, 0);
+    CurrentPersonName = QStringLiteral(u"Người trước");
+    // First with a name typed but never saved, then after "Lưu" refused an empty name.
+    whenShown<TfrmNhapThongTin>([](TfrmNhapThongTin& w) {
+        type(w.edHoten, QStringLiteral(u"Chưa lưu"));
+        w.btnDong->click();
+    });
+    window->acLuuThongtin->trigger();
+    EXPECT_EQ(CurrentPersonName, QStringLiteral(u"Người trước"));
+
+    QStringList messages;
+    whenShown<TfrmNhapThongTin>([&messages](TfrmNhapThongTin& w) {
+        w.btnKhongLuu->setFocus();
+        answerNextMessageBox("btnClose", [&messages](TMsgDlgFrm& box) { messages << box.LblContent->text(); });
+        w.btnLuu->click();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(IchingDM->qryNguoi->state(), DatasetQuery::State::Insert);
+        EXPECT_EQ(w.focusWidget(), w.edHoten);
+        w.btnDong->click();
+    });
+    window->acLuuThongtin->trigger();
+    EXPECT_EQ(messages, QStringList{QStringLiteral(u"Họ tên chưa có. Vui lòng nhập vào!")});
+    EXPECT_EQ(CurrentPersonName, QStringLiteral(u"Người trước"));
+    EXPECT_TRUE(stored(QStringLiteral("ho_ten")).isEmpty());
+    EXPECT_FALSE(IchingDM->qryNguoi->isActive());
+}
+
+TEST_F(PersonRecordsTest, EntryWindowChangesTheSexButNotTheBirth)
+{
+    setInputs(QTime(7, 45), 3, 2, 1985, 0);
+    whenShown<TfrmNhapThongTin>([](TfrmNhapThongTin& w) {
+        for (QComboBox* list : {w.edGio, w.edNgay, w.edThang}) {
+            EXPECT_EQ(list->focusPolicy(), Qt::NoFocus) << qPrintable(list->objectName());
+            const QPoint centre = list->mapTo(&w, list->rect().center());
+            EXPECT_NE(w.childAt(centre), list) << "a click goes past " << qPrintable(list->objectName());
+        }
+        for (QSpinBox* spin : {w.edPhut, w.edNam}) {
+            pressKey(spin, Qt::Key_Up);
+            EXPECT_TRUE(spin->isReadOnly());
+        }
+        EXPECT_EQ(w.edPhut->value(), 45);
+        EXPECT_EQ(w.edNam->value(), 1985);
+        pressKey(w.edGioitinh, Qt::Key_Down);
+        EXPECT_EQ(w.edGioitinh->currentText(), QStringLiteral("Nam"));
+        type(w.edHoten, QStringLiteral("Khang"));
+        w.btnLuu->click();
+        w.btnDong->click();
+    });
+    window->acLuuThongtin->trigger();
+    EXPECT_EQ(stored(QStringLiteral("gio_sinh, phut_sinh, ngay_sinh, thang_sinh, nam_sinh, gioi_tinh")),
+              (QList<QVariantList>{{7, 45, 3, 2, 1985, 1}}));
+}
+
+TEST_F(PersonRecordsTest, MailLinkGoesToTheDesktopEscaped)
+{
+    QList<ShellOpen::Request> requests;
+    ShellOpen::setHandler([&requests](const ShellOpen::Request& r) {
+        requests << r;
+        return true;
+    });
+    whenShown<TfrmNhapThongTin>([](TfrmNhapThongTin& w) {
+        type(w.edEmail, QStringLiteral(" an@mail.vn?subject=hi&body=x "));
+        w.edEmail->findChild<QAction*>(QStringLiteral("acGuiEmail"))->trigger();
+        w.btnDong->click();
+    });
+    window->acLuuThongtin->trigger();
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests[0].kind, ShellOpen::Kind::Address);
+    EXPECT_EQ(requests[0].target, QStringLiteral("mailto:an@mail.vn%3Fsubject%3Dhi%26body%3Dx"));
+}
+
+TEST_F(PersonRecordsTest, EmptyTableOpensWithoutFailing)
+{
+    setInputs(QTime(9, 5), 1, 6, 1990, 1);
+    for (const char* button : {"btnBoQua", "btnDongY"}) {
+        SCOPED_TRACE(button);
+        window->edtBattuHourChange(); // the result hidden, to be cast again
+        MessageBoxWatch boxes;
+        whenShown<TfrmDSCanhan>([button](TfrmDSCanhan& w) {
+            EXPECT_EQ(w.dxgDSCanhan->view()->model()->rowCount(), 0);
+            w.findChild<QPushButton*>(QString::fromLatin1(button))->click();
+        });
+        window->acMoThongtin->trigger();
+        EXPECT_TRUE(boxes.texts.isEmpty());
+        EXPECT_EQ(inputs(), (QStringList{"09:05:00", "01", "06", "1990", "Nam"}));
+        EXPECT_EQ(CurrentPersonName, QString());
+        EXPECT_TRUE(resultShown());
+    }
+}
+
+TEST_F(PersonRecordsTest, UnusableStoredRecordIsToldAndNotOpened)
+{
+    const QVariant null;
+    struct Case
+    {
+        QVariantList birth; // hour, minute, day, month, year, sex
+        const char16_t* message;
+    };
+    const Case cases[] = {
+        {{7, 45, 3, null, 1985, 0}, u"Không mở được thông tin của \"Hà Ấn\": tháng sinh còn trống."},
+        {{7, 45, 3, 2, null, 0}, u"Không mở được thông tin của \"Hà Ấn\": năm sinh còn trống."},
+        {{7, 45, 0, 2, 1985, 0}, u"Không mở được thông tin của \"Hà Ấn\": ngày sinh không hợp lệ (0)."},
+        {{24, 45, 3, 2, 1985, 0}, u"Không mở được thông tin của \"Hà Ấn\": giờ sinh không hợp lệ (24)."},
+        {{7, 60, 3, 2, 1985, 0}, u"Không mở được thông tin của \"Hà Ấn\": phút sinh không hợp lệ (60)."},
+        {{7, 45, 3, 13, 1985, 0}, u"Không mở được thông tin của \"Hà Ấn\": tháng sinh không hợp lệ (13)."},
+        {{7, 45, 3, 2, 1900, 0}, u"Không mở được thông tin của \"Hà Ấn\": năm sinh không hợp lệ (1900)."},
+        {{7, 45, 3, 2, 2101, 0}, u"Không mở được thông tin của \"Hà Ấn\": năm sinh không hợp lệ (2101)."},
+        {{7, 45, 3, 2, 1985, 2}, u"Không mở được thông tin của \"Hà Ấn\": giới tính không hợp lệ (2)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.message).toStdString());
+        sql(QStringLiteral("delete from nguoi"));
+        insertPerson(1, QStringLiteral(u"Hà Ấn"), c.birth);
+        setInputs(QTime(22, 10), 28, 11, 2001, 1);
+        CurrentPersonName = QStringLiteral(u"Người trước");
+        MessageBoxWatch boxes;
+        whenShown<TfrmDSCanhan>([](TfrmDSCanhan& w) { w.btnDongY->click(); });
+        window->acMoThongtin->trigger();
+        EXPECT_EQ(boxes.texts, QStringList{QString::fromUtf16(c.message)});
+        EXPECT_EQ(inputs(), (QStringList{"22:10:00", "28", "11", "2001", "Nam"}));
+        EXPECT_EQ(CurrentPersonName, QStringLiteral(u"Người trước"));
+        EXPECT_FALSE(resultShown());
+        EXPECT_FALSE(IchingDM->qryNguoi->isActive());
+    }
+}
+
+TEST_F(PersonRecordsTest, PendingGridChangeIsSettledBeforeTheListCloses)
+{
+    struct Case
+    {
+        const char* closeButton;
+        const char* answer; // of the pending-change question; nullptr: no question
+        bool closes;
+        const char16_t* storedName;
+    };
+    const Case cases[] = {
+        {"btnBoQua", "btnYes", true, u"Tên mới"},
+        {"btnBoQua", "bntNo", true, u"Tên cũ"},
+        {"btnBoQua", "btnCancel", false, u"Tên cũ"},
+        {"btnDongY", nullptr, true, u"Tên mới"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.closeButton) + " " + (c.answer ? c.answer : "-"));
+        sql(QStringLiteral("delete from nguoi"));
+        insertPerson(1, QStringLiteral(u"Tên cũ"), {7, 45, 3, 2, 1985, 0});
+        auto list = showList();
+        editCell(*list, 0, QStringLiteral("HO_TEN"), QStringLiteral(u"Tên mới"));
+        QStringList questions;
+        if (c.answer)
+            answerNextMessageBox(c.answer, [&questions](TMsgDlgFrm& box) { questions << box.LblContent->text(); });
+        list->findChild<QPushButton*>(QString::fromLatin1(c.closeButton))->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(questions, c.answer ? QStringList{QStringLiteral(u"Bản ghi đang sửa chưa được lưu. Bạn có muốn lưu lại không?")}
+                                      : QStringList{});
+        EXPECT_EQ(list->isVisible(), !c.closes);
+        EXPECT_EQ(stored(QStringLiteral("ho_ten")), (QList<QVariantList>{{QString::fromUtf16(c.storedName)}}));
+        list.reset();
+        IchingDM->qryNguoi->cancel();
+        IchingDM->qryNguoi->close();
+    }
+}
+
+TEST_F(PersonRecordsTest, EditedCellIsStoredByLuu)
+{
+    insertPerson(1, QStringLiteral(u"Tên cũ"), {7, 45, 3, 2, 1985, 0});
+    insertPerson(2, QStringLiteral(u"Người khác"), {8, 0, 1, 1, 1970, 1});
+    auto list = showList();
+    editCell(*list, 0, QStringLiteral("DIA_CHI"), QStringLiteral(u"Ấp Ổ Ệ"));
+    QTableView* view = list->dxgDSCanhan->view();
+    pressKey(view->indexWidget(view->currentIndex()), Qt::Key_Return);
+    QCoreApplication::processEvents(); // the grid commits the editor's text on its next turn
+    EXPECT_EQ(view->indexWidget(view->currentIndex()), nullptr) << "Enter closes the editor";
+    EXPECT_EQ(IchingDM->qryNguoi->state(), DatasetQuery::State::Edit);
+    EXPECT_EQ(view->model()->index(0, 2).data().toString(), QStringLiteral(u"Ấp Ổ Ệ"));
+    list->btnLuu->click();
+    EXPECT_EQ(IchingDM->qryNguoi->state(), DatasetQuery::State::Browse);
+    EXPECT_EQ(stored(QStringLiteral("coalesce(dia_chi, '-')")),
+              (QList<QVariantList>{{QStringLiteral(u"Ấp Ổ Ệ")}, {QStringLiteral("-")}}));
+}
+
+TEST_F(PersonRecordsTest, RowRefusedByTheRulesKeepsTheGridOnIt)
+{
+    insertPerson(1, QStringLiteral(u"Một"), {7, 45, 3, 2, 1985, 0});
+    insertPerson(2, QStringLiteral(u"Hai"), {8, 0, 1, 1, 1970, 1});
+    auto list = showList();
+    editCell(*list, 0, QStringLiteral("HO_TEN"), QString());
+    QTableView* view = list->dxgDSCanhan->view();
+    pressKey(view->indexWidget(view->currentIndex()), Qt::Key_Return);
+    QCoreApplication::processEvents(); // the grid commits the editor's text on its next turn
+    MessageBoxWatch boxes;
+    view->setCurrentIndex(view->model()->index(1, 0));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes.texts, QStringList{QStringLiteral(u"Họ tên chưa có. Vui lòng nhập vào!")});
+    EXPECT_EQ(IchingDM->qryNguoi->currentRow(), 0);
+    EXPECT_EQ(IchingDM->qryNguoi->state(), DatasetQuery::State::Edit);
+    EXPECT_EQ(view->currentIndex().row(), 0) << "the grid stays on the row being edited";
+    EXPECT_EQ(stored(QStringLiteral("ho_ten")), (QList<QVariantList>{{QStringLiteral(u"Một")}, {QStringLiteral("Hai")}}));
+}
+
+TEST_F(PersonRecordsTest, DeleteAsksFirstAndRemovesOnlyThatRow)
+{
+    insertPerson(1, QStringLiteral(u"Xóa tôi"), {7, 45, 3, 2, 1985, 0});
+    insertPerson(2, QStringLiteral(u"Giữ tôi"), {8, 0, 1, 1, 1970, 1});
+    auto list = showList();
+    ASSERT_EQ(IchingDM->qryNguoi->asString(QStringLiteral("HO_TEN")), QStringLiteral(u"Xóa tôi"));
+    for (const char* answer : {"bntNo", "btnYes"}) {
+        QStringList questions, buttons;
+        answerNextMessageBox(answer, [&](TMsgDlgFrm& box) {
+            questions << box.LblContent->text();
+            for (QPushButton* b : {box.btnYes, box.bntNo, box.btnClose, box.btnCancel})
+                if (b->isVisible())
+                    buttons << b->objectName();
+        });
+        list->btnXoa->click();
+        EXPECT_EQ(questions, QStringList{QStringLiteral(u"Bạn có muốn xóa bản ghi này không?")});
+        EXPECT_EQ(buttons, (QStringList{"btnYes", "bntNo"}));
+    }
+    EXPECT_EQ(stored(QStringLiteral("stt_nguoi, ho_ten")), (QList<QVariantList>{{2, QStringLiteral(u"Giữ tôi")}}));
+    EXPECT_EQ(list->dxgDSCanhan->view()->model()->rowCount(), 1);
+}
+
+TEST_F(PersonRecordsTest, DeletingARowGoneBehindTheWindowSaysSo)
+{
+    insertPerson(1, QStringLiteral(u"Đã mất"), {7, 45, 3, 2, 1985, 0});
+    auto list = showList();
+    sql(QStringLiteral("delete from nguoi where stt_nguoi = 1"));
+    answerNextMessageBox("btnYes");
+    QStringList errors;
+    auto* poll = new QTimer(list.get());
+    QObject::connect(poll, &QTimer::timeout, poll, [&errors, poll] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            errors << box->text();
+            box->accept();
+        }
+    });
+    poll->start(10);
+    // As the program's catching point delivers a click.
+    const bool done = GuardedApplication::guarded([&] {
+        list->btnXoa->click();
+        return true;
+    });
+    EXPECT_FALSE(done);
+    EXPECT_EQ(errors, QStringList{QStringLiteral("The record was not found in the database; it may have been deleted")});
+    EXPECT_EQ(list->dxgDSCanhan->view()->model()->rowCount(), 1) << "the row is not shown as deleted";
+}
+
+// Run by SavedPersonSurvivesAKilledProgram in a process of its own: saves one person through the
+// entry window, says so, and waits to be killed.
+TEST(DISABLED_PersonChild, SavesThroughTheEntryWindowThenWaits)
+{
+    SetInterfaceRegKey(QStringLiteral("SoftWare\\QUAVEL\\ORVEN\\Interface"));
+    TInterfaceDM interfaceModule;
+    TIchingDM dataModule(nullptr, qEnvironmentVariable("QO_CHILD_DB_FOLDER"));
+    ASSERT_TRUE(dataModule.ConnectionDB->isConnected());
+    TfrmMain main;
+    frmMain = &main;
+    main.show();
+    main.edtBattuHour->setTime(QTime(7, 45));
+    main.edtBattuYear->setValue(1985);
+    whenShown<TfrmNhapThongTin>([](TfrmNhapThongTin& w) {
+        type(w.edHoten, QStringLiteral(u"Trước khi bị dừng"));
+        w.btnLuu->click();
+        if (IchingDM->qryNguoi->state() != DatasetQuery::State::Browse)
+            return;
+        std::printf("saved\n");
+        std::fflush(stdout);
+        for (;;)
+            QThread::sleep(1);
+    });
+    main.acLuuThongtin->trigger();
+}
+
+TEST(PersonDurability, SavedPersonSurvivesAKilledProgram)
+{
+    TempDatabase database;
+    ASSERT_TRUE(database.isValid()) << qPrintable(database.error());
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QO_CHILD_DB_FOLDER"), database.folder());
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_also_run_disabled_tests"),
+                 QStringLiteral("--gtest_filter=DISABLED_PersonChild.SavesThroughTheEntryWindowThenWaits")});
+    ASSERT_TRUE(child.waitForStarted());
+    QByteArray output;
+    while (!output.contains("saved") && child.waitForReadyRead(60000))
+        output += child.readAllStandardOutput();
+    ASSERT_TRUE(output.contains("saved")) << output.constData() << child.readAllStandardError().constData();
+    child.kill(); // SIGKILL: no clean-up, no detach
+    ASSERT_TRUE(child.waitForFinished());
+    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+
+    // The engine's own full validation of every page, record and index.
+    QProcess gfix;
+    gfix.setProcessChannelMode(QProcess::MergedChannels);
+    gfix.start(QStringLiteral("gfix"), {QStringLiteral("-v"), QStringLiteral("-full"), QStringLiteral("-user"),
+                                        QStringLiteral("SYSDBA"), database.filePath()});
+    ASSERT_TRUE(gfix.waitForFinished(120000)) << "is gfix (firebird3.0-utils) installed?";
+    const QByteArray report = gfix.readAll();
+    EXPECT_EQ(gfix.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(gfix.exitCode(), 0) << report.constData();
+    EXPECT_FALSE(report.contains("error")) << report.constData();
+
+    TIchingDM dataModule(nullptr, database.folder());
+    ASSERT_TRUE(dataModule.ConnectionDB->isConnected());
+    QSqlQuery q = dataModule.ConnectionDB->execute(
+        QStringLiteral("select ho_ten, gio_sinh, phut_sinh, nam_sinh, duong_lich from nguoi"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral(u"Trước khi bị dừng"));
+    EXPECT_EQ((QVariantList{q.value(1), q.value(2), q.value(3), q.value(4)}), (QVariantList{7, 45, 1985, 1}));
+    EXPECT_FALSE(q.next());
+}
+
+} // namespace

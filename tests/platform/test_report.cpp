@@ -1,0 +1,273 @@
+// The band renderer on rows of a copy of the real database: where bands fall on pages, texts that
+// grow and push what lies below them, field references, the rows left where they were, PDF files
+// read back as text, and the preview.
+#include "DatasetConnection.h"
+#include "DatasetError.h"
+#include "DatasetQuery.h"
+#include "DatasetSource.h"
+#include "Report.h"
+#include "ReportPreview.h"
+#include "TempDatabase.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QPrintPreviewWidget>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The text of a PDF file as poppler reads it.
+QString pdfText(const QString& path, const QStringList& options = {})
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), options + QStringList{QStringLiteral("-enc"), QStringLiteral("UTF-8"), path,
+                                                               QStringLiteral("-")});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+class ReportTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_db.isValid()) << qPrintable(m_db.error());
+        m_connection.setDatabaseName(m_db.filePath());
+        m_connection.setUserName(QStringLiteral("SYSDBA"));
+        m_connection.connect();
+    }
+
+    DatasetSource* open(const QString& sql)
+    {
+        auto* query = new DatasetQuery(&m_connection, &m_owner);
+        query->setSql({sql});
+        query->open();
+        return new DatasetSource(query, &m_owner);
+    }
+
+    // The master rows are hexagrams 1 to `rows`, the detail rows the six lines of hexagram 1, line 6 first.
+    void bind(Report& report, int rows, bool withDetail = true)
+    {
+        report.masterDataset()->setSource(
+            open(QStringLiteral("select stt_que, ten_que from que where stt_que <= %1 order by stt_que").arg(rows)));
+        if (withDetail)
+            report.detailDataset()->setSource(
+                open(QStringLiteral("select stt_hao, ten_hao from hao where stt_que = 1 order by stt_hao desc")));
+    }
+
+    static ReportLayout frame(double master, double detail)
+    {
+        ReportLayout layout;
+        layout.page.frameColor = ReportColors::MediumGrey;
+        layout.footer.height = 6;
+        layout.footer.objects = {ReportObject::label(178, 1, 17, QStringLiteral("Trang: [PAGE#]"), reportFont(10))};
+        layout.master.height = master;
+        layout.detail.height = detail;
+        return layout;
+    }
+
+    static QList<const ReportStep*> texts(const ReportPage& page)
+    {
+        QList<const ReportStep*> out;
+        for (const ReportStep& s : page.steps)
+            if (s.kind == ReportStep::Kind::Text)
+                out.append(&s);
+        return out;
+    }
+
+    TempDatabase m_db;
+    DatasetConnection m_connection;
+    QObject m_owner;
+};
+
+struct PaginationCase
+{
+    const char* name;
+    double master, detail;
+    int masterRows;
+    bool withDetail;
+    int pages;
+    // page of every band, in print order: master rows each followed by their six details
+    std::vector<int> bandPages;
+};
+
+class ReportPagination : public ReportTest, public ::testing::WithParamInterface<PaginationCase>
+{
+};
+
+// Letter paper less 10 mm margins and the 6 mm footer leaves 253.4 mm for the bands.
+TEST_P(ReportPagination, MovesWholeBandsToTheNextPage)
+{
+    const PaginationCase& c = GetParam();
+    Report report(QStringLiteral("r"), QStringLiteral("m"), QStringLiteral("d"));
+    report.setLayout(frame(c.master, c.detail));
+    bind(report, c.masterRows, c.withDetail);
+    report.prepare();
+    EXPECT_EQ(report.pageCount(), c.pages);
+    std::vector<int> pages;
+    for (const Report::Placement& p : report.placements()) {
+        EXPECT_EQ(p.firstPage, p.lastPage);
+        pages.push_back(p.firstPage);
+    }
+    EXPECT_EQ(pages, c.bandPages);
+    for (int p = 0; p < report.pageCount(); ++p) {
+        const auto t = texts(report.pages()[p]);
+        ASSERT_EQ(t.size(), 1);
+        EXPECT_EQ(t[0]->text, QStringLiteral("Trang: %1").arg(p + 1));
+        EXPECT_NEAR(t[0]->rect.top(), 279.4 - 10 - 6 + 1, 0.001);
+        EXPECT_NEAR(t[0]->rect.left(), 10 + 178, 0.001);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReportPagination,
+    ::testing::Values(
+        // 100 + 5 x 30 = 250 fits; the sixth line goes over. Page 2: 30 + 100 + 4 x 30 = 250.
+        PaginationCase{"details_follow", 100, 30, 2, true, 3, {0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 2, 2}},
+        PaginationCase{"exact_fit", 253.4, 0, 2, false, 2, {0, 1}},
+        PaginationCase{"no_rows", 50, 10, 0, true, 1, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ReportTest, BandTallerThanAPageIsCutAboveTheLineThatWouldCrossIt)
+{
+    ReportLayout layout = frame(300, 0);
+    layout.master.objects = {ReportObject::label(10, 250, 50, QStringLiteral("Trên"), reportFont(10)),
+                             ReportObject::label(10, 280, 50, QStringLiteral("Dưới"), reportFont(10))};
+    Report report(QStringLiteral("r"), QStringLiteral("m"), QStringLiteral("d"));
+    report.setLayout(layout);
+    bind(report, 1, false);
+    report.prepare();
+    ASSERT_EQ(report.pageCount(), 2);
+    ASSERT_EQ(report.placements().size(), 1);
+    EXPECT_EQ(report.placements()[0].firstPage, 0);
+    EXPECT_EQ(report.placements()[0].lastPage, 1);
+    // "Trên" (250 mm, about 4 mm high) crosses 253.4 mm: the cut is at 250, so it opens page 2.
+    const auto first = texts(report.pages()[0]);
+    const auto second = texts(report.pages()[1]);
+    ASSERT_EQ(first.size(), 1); // the footer only
+    ASSERT_EQ(second.size(), 3);
+    EXPECT_EQ(second[0]->text, QStringLiteral("Trên"));
+    EXPECT_NEAR(second[0]->rect.top(), 10, 0.001);
+    EXPECT_EQ(second[1]->text, QStringLiteral("Dưới"));
+    EXPECT_NEAR(second[1]->rect.top(), 10 + 30, 0.001);
+}
+
+TEST_F(ReportTest, GrowingTextPushesWhatLiesBelowAndFieldsAreFilledIn)
+{
+    ReportLayout layout = frame(40, 0);
+    using Sizing = ReportObject::Sizing;
+    layout.master.objects = {
+        ReportObject::label(20, 10, 165, QStringLiteral("[T]"), reportFont(10), Sizing::Grow),
+        ReportObject::label(10, 20, 60, QStringLiteral(u"Từ   [A] Tuổi"), reportFont(10, ReportColors::Navy, true)),
+        ReportObject::label(100, 20, 10, QStringLiteral("[W]"), reportFont(10), Sizing::Widen),
+        ReportObject::label(150, 20, 10, QStringLiteral("[W]"), reportFont(10)),
+    };
+    Report report(QStringLiteral("r"), QStringLiteral("m"), QStringLiteral("d"));
+    report.setLayout(layout);
+    report.masterDataset()->setSource(open(QString::fromUtf8(
+        "select 'một' || ascii_char(13) || ascii_char(10) || 'hai' || ascii_char(10) || 'ba' as t, "
+        "cast('1 - 9' as varchar(20)) as a, cast('Quẻ Thuần Càn rất dài' as varchar(40)) as w from rdb$database")));
+    report.prepare();
+    ASSERT_EQ(report.pageCount(), 1);
+    const auto t = texts(report.pages()[0]);
+    ASSERT_EQ(t.size(), 7); // three lines, the label, two copies of W, the footer
+    EXPECT_EQ(t[0]->text, QStringLiteral(u"một"));
+    EXPECT_EQ(t[1]->text, QStringLiteral("hai"));
+    EXPECT_EQ(t[2]->text, QStringLiteral("ba"));
+    const double line = t[0]->rect.height();
+    EXPECT_NEAR(t[0]->rect.top(), 20, 0.001); // 10 mm margin + 10
+    EXPECT_NEAR(t[2]->rect.top(), 20 + 2 * line, 0.001);
+    // The memo was designed one line high; it grew by two lines and so did the gap below it.
+    EXPECT_EQ(t[3]->text, QStringLiteral(u"Từ   1 - 9 Tuổi"));
+    EXPECT_NEAR(t[3]->rect.top(), 30 + 2 * line, 0.001);
+    EXPECT_EQ(t[3]->font.color, ReportColors::Navy);
+    EXPECT_TRUE(t[3]->font.bold);
+    // A widening text is as wide as its words; a fixed one is cut at its box.
+    EXPECT_GT(t[4]->rect.width(), 30);
+    EXPECT_TRUE(t[4]->clip.isEmpty());
+    EXPECT_NEAR(t[5]->clip.width(), 10, 0.001);
+    EXPECT_NEAR(t[5]->clip.left(), 160, 0.001);
+}
+
+TEST_F(ReportTest, RowsStayWhereTheyWereAndAnUnknownFieldIsAnError)
+{
+    Report report(QStringLiteral("r"), QStringLiteral("m"), QStringLiteral("d"));
+    ReportLayout layout = frame(30, 10);
+    layout.detail.objects = {ReportObject::label(10, 1, 50, QStringLiteral("[TEN_HAO]"), reportFont(10))};
+    report.setLayout(layout);
+    bind(report, 3);
+    DatasetQuery* master = report.masterDataset()->query();
+    DatasetQuery* detail = report.detailDataset()->query();
+    master->setCurrentRow(1);
+    detail->setCurrentRow(4);
+    report.prepare();
+    EXPECT_EQ(master->currentRow(), 1);
+    EXPECT_EQ(detail->currentRow(), 4);
+    EXPECT_EQ(report.placements().size(), 3 * 7);
+
+    layout.detail.objects = {ReportObject::label(10, 1, 50, QStringLiteral("[NO_SUCH_FIELD]"), reportFont(10))};
+    report.setLayout(layout);
+    EXPECT_THROW(report.prepare(), DatasetError);
+    EXPECT_EQ(master->currentRow(), 1);
+}
+
+TEST_F(ReportTest, PdfKeepsTheTextsAndTheirPages)
+{
+    ReportLayout layout = frame(100, 30);
+    layout.master.objects = {ReportObject::label(10, 2, 150, QStringLiteral(u"Quẻ số [STT_QUE]: [TEN_QUE]"),
+                                                 reportFont(12, ReportColors::Black, true))};
+    Report report(QStringLiteral("r"), QStringLiteral("m"), QStringLiteral("d"));
+    report.setLayout(layout);
+    bind(report, 2);
+    report.prepare();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("r.pdf"));
+    ASSERT_TRUE(report.exportPdf(path));
+    const QStringList pages = pdfText(path).split(u'\f', Qt::SkipEmptyParts);
+    ASSERT_EQ(pages.size(), 3);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral(u"Quẻ số 1: THUẦN CÀN"))) << qPrintable(pages[0]);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Trang: 1")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral(u"Quẻ số 2: THUẦN KHÔN"))) << qPrintable(pages[1]);
+    EXPECT_TRUE(pages[2].contains(QStringLiteral("Trang: 3")));
+
+    EXPECT_FALSE(report.exportPdf(QStringLiteral("/nonexistent-folder/r.pdf")));
+}
+
+TEST_F(ReportTest, PreviewShowsEveryPageAtRealSizeAndSavesPdf)
+{
+    Report report(QStringLiteral("r"), QStringLiteral("m"), QStringLiteral("d"));
+    report.setLayout(frame(100, 30));
+    bind(report, 2);
+
+    // ShowReport prepares afresh and hands the report to the preview.
+    int shown = 0;
+    Report::setPreviewHandler([&](Report& r) {
+        ++shown;
+        EXPECT_EQ(r.pageCount(), 3);
+    });
+    report.ShowReport();
+    Report::setPreviewHandler({});
+    EXPECT_EQ(shown, 1);
+
+    ReportPreview preview(&report);
+    preview.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(preview.windowTitle(), QStringLiteral("Preview"));
+    EXPECT_EQ(preview.view()->pageCount(), 3);
+    EXPECT_DOUBLE_EQ(preview.view()->zoomFactor(), 1.0);
+    preview.zoomIn();
+    EXPECT_GT(preview.view()->zoomFactor(), 1.0);
+    preview.actualSize();
+    EXPECT_DOUBLE_EQ(preview.view()->zoomFactor(), 1.0);
+
+    QTemporaryDir dir;
+    const QString saved = preview.saveAsPdfTo(dir.filePath(QStringLiteral("reading")));
+    EXPECT_EQ(saved, dir.filePath(QStringLiteral("reading.pdf")));
+    EXPECT_TRUE(pdfText(saved).contains(QStringLiteral("Trang: 3")));
+}
+
+} // namespace
