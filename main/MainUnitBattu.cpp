@@ -38,6 +38,17 @@ QString trigramTestText(Test test, TTrigramCode upper, TTrigramCode lower, TTrig
 
 } // namespace
 
+QString SexRequiredMessage()
+{
+    return QStringLiteral(u"Giới tính phải là \"Nữ\" hoặc \"Nam\". Vui lòng chọn lại!");
+}
+
+int TfrmMain::battuSexIndex() const
+{
+    // What is typed counts, not the item the list last stood on.
+    return edtBattuSex->findText(edtBattuSex->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
 void TfrmMain::btnBattuClick()
 {
     pgSolvane->setCurrentIndex(2);
@@ -74,12 +85,11 @@ void TfrmMain::acQueBatTuExecute()
     const int Day = edtBattuDay->currentIndex() + 1;
     const int Month = edtBattuMonth->currentIndex() + 1;
     const int Year = edtBattuYear->value();
-    // What is typed counts, not the item the list last stood on.
-    const int sexIndex = edtBattuSex->findText(edtBattuSex->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int sexIndex = battuSexIndex();
     if (refuseDayOfMonth(Day, Month, Year))
         return;
     if (sexIndex != 0 && sexIndex != 1) {
-        ShowMsgDlg(QStringLiteral(u"Giới tính phải là \"Nữ\" hoặc \"Nam\". Vui lòng chọn lại!"), 0, 0);
+        ShowMsgDlg(SexRequiredMessage(), 0, 0);
         return;
     }
     const auto Sex = TSexCode(sexIndex);
@@ -178,7 +188,7 @@ void TfrmMain::acChitietQueBatTuExecute()
     chart.Day = edtBattuDay->currentIndex() + 1;
     chart.Month = edtBattuMonth->currentIndex() + 1;
     chart.Year = edtBattuYear->value();
-    chart.Sex = edtBattuSex->findText(edtBattuSex->currentText(), Qt::MatchExactly);
+    chart.Sex = battuSexIndex();
     chart.HoaCong = lbHoaCong->text();
     chart.TNK = lbTNK->text();
     chart.DNK = lbDNK->text();

@@ -39,17 +39,6 @@ QList<BirthField> birthFields(const QSpinBox* year)
 
 } // namespace
 
-int TfrmMain::battuSexIndex() const
-{
-    // What is typed counts, not the item the list last stood on.
-    return edtBattuSex->findText(edtBattuSex->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
-}
-
-QString SexRequiredMessage()
-{
-    return QStringLiteral(u"Giới tính phải là \"Nữ\" hoặc \"Nam\". Vui lòng chọn lại!");
-}
-
 void TfrmMain::acLuuThongtinExecute()
 {
     const int sex = battuSexIndex();

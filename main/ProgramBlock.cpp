@@ -4,6 +4,7 @@
 #include "DatabaseFolder.h"
 #include "FontSubstitutes.h"
 #include "GlobalInterface.h"
+#include "GuardedApplication.h"
 #include "MainUnit.h"
 #include "MsgDlgForm.h"
 #include "PictureKinds.h"
@@ -58,6 +59,7 @@ int RunProgram(QApplication& application, const QString& programFolder)
     QuitOnTerminationSignals();
     PictureKinds::registerStandardKinds();
     InstallFontSubstitutes();
+    GuardedApplication::setErrorTitle(ProgramTitle);
     application.setQuitOnLastWindowClosed(false);
 
     // The database admits one program at a time: a second start of the same user hands over to

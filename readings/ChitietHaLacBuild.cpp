@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QEvent>
+#include <QFile>
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
@@ -32,16 +33,9 @@
 
 namespace {
 
-template <typename T>
-T* named(T* object, const char* name)
-{
-    object->setObjectName(QLatin1String(name));
-    return object;
-}
-
 QLabel* signLabel(QWidget* parent, const char* name, const QColor& color)
 {
-    auto* label = named(new QLabel(parent), name);
+    auto* label = NamedComponent(new QLabel(parent), name);
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, color);
     label->setPalette(p);
@@ -64,7 +58,7 @@ LayoutItem* itemAbove(LayoutGroup* group, const QString& caption, QWidget* contr
 
 QPlainTextEdit* memo(QWidget* parent, const char* name, DatasetSource* source, const char* field)
 {
-    auto* edit = named(new QPlainTextEdit(parent), name);
+    auto* edit = NamedComponent(new QPlainTextEdit(parent), name);
     edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Three lines at least; the rest of the height is shared out by the layout.
     edit->setMinimumHeight(3 * edit->fontMetrics().lineSpacing() + 2 * edit->frameWidth() + 6);
@@ -151,26 +145,26 @@ const char16_t* const PatternLines[] = {
 
 void TfrmHaLacChitiet::buildWindow()
 {
-    ActionList1 = named(new QObject(this), "ActionList1");
-    acTinhLuuNien = named(new QAction(QStringLiteral(u"Xem lưu niên"), ActionList1), "acTinhLuuNien");
-    acInQue = named(new QAction(QStringLiteral(u"&In"), ActionList1), "acInQue");
+    ActionList1 = NamedComponent(new QObject(this), "ActionList1");
+    acTinhLuuNien = NamedComponent(new QAction(QStringLiteral(u"Xem lưu niên"), ActionList1), "acTinhLuuNien");
+    acInQue = NamedComponent(new QAction(QStringLiteral(u"&In"), ActionList1), "acInQue");
     connect(acTinhLuuNien, &QAction::triggered, this, &TfrmHaLacChitiet::acTinhLuuNienExecute);
     connect(acInQue, &QAction::triggered, this, &TfrmHaLacChitiet::acInQueExecute);
-    ElPopupMenu1 = named(new QMenu(this), "ElPopupMenu1");
+    ElPopupMenu1 = NamedComponent(new QMenu(this), "ElPopupMenu1");
     ElPopupMenu1->addAction(acTinhLuuNien);
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     lcChitietHaLac = addLayoutControl("lcChitietHaLac", this);
     outer->addWidget(lcChitietHaLac);
-    pgHaLac = named(new QTabWidget(lcChitietHaLac), "pgHaLac");
+    pgHaLac = NamedComponent(new QTabWidget(lcChitietHaLac), "pgHaLac");
     pgHaLac->setDocumentMode(true);
     pgHaLac->setStyleSheet(QStringLiteral("QTabBar::tab:selected { font-weight: bold; color: blue; }"));
     lcChitietHaLac->root()->addWidget(pgHaLac, 1);
 
-    tsConfig = named(buildHexagramPage(true), "tsConfig");
-    tsBackupRestore = named(buildHexagramPage(false), "tsBackupRestore");
-    tsTheCach = named(buildPatternsPage(), "tsTheCach");
+    tsConfig = NamedComponent(buildHexagramPage(true), "tsConfig");
+    tsBackupRestore = NamedComponent(buildHexagramPage(false), "tsBackupRestore");
+    tsTheCach = NamedComponent(buildPatternsPage(), "tsTheCach");
     pgHaLac->addTab(tsConfig, QStringLiteral(u"Quẻ Tiên Thiên"));
     pgHaLac->addTab(tsBackupRestore, QStringLiteral(u"Quẻ Hậu Thiên"));
     pgHaLac->addTab(tsTheCach, QStringLiteral(u"Thể Cách Hà Lạc"));
@@ -194,7 +188,7 @@ QWidget* TfrmHaLacChitiet::buildHexagramPage(bool pre)
 
     // Left column: the pictures, the line and the signs, the buttons at its foot.
     LayoutGroup* left = outer->addGroup(QString(), Qt::Vertical);
-    auto* picture = named(new DBGraphicEdit(page), pre ? "edHinhQueTienThien" : "edHinhQueHauThien");
+    auto* picture = NamedComponent(new DBGraphicEdit(page), pre ? "edHinhQueTienThien" : "edHinhQueHauThien");
     BindHexagramPicture(picture, hexagram, false, [this, pre](PictureKinds::Decoder& kind) {
         pre ? edHinhQueTienThienGetGraphicClass(kind) : edHinhQueHauThienGetGraphicClass(kind);
     });
@@ -208,7 +202,7 @@ QWidget* TfrmHaLacChitiet::buildHexagramPage(bool pre)
     itemAbove(left, QStringLiteral(u"Thiên Nguyên Khí:"), tnk);
     auto* dnk = signLabel(page, pre ? "lbDNKTT" : "lbDNKHau", QColor(0, 0, 255));
     itemAbove(left, QStringLiteral(u"Địa Nguyên Khí"), dnk);
-    auto* nuclearPicture = named(new DBGraphicEdit(page), pre ? "edHinhQueHoTT" : "edHinhQueHoHT");
+    auto* nuclearPicture = NamedComponent(new DBGraphicEdit(page), pre ? "edHinhQueHoTT" : "edHinhQueHoHT");
     BindHexagramPicture(nuclearPicture, nuclear, true, [this, pre](PictureKinds::Decoder& kind) {
         pre ? edHinhQueHoTTGetGraphicClass(kind) : edHinhQueHoHTGetGraphicClass(kind);
     });
@@ -218,9 +212,9 @@ QWidget* TfrmHaLacChitiet::buildHexagramPage(bool pre)
     nuclearName->setAlignment(Qt::AlignCenter);
     left->addWidget(nuclearName);
     left->addStretch(1);
-    auto* print = named(new QPushButton(QStringLiteral(u"&In"), page), pre ? "ElPopupButton2" : "ElPopupButton3");
+    auto* print = NamedComponent(new QPushButton(QStringLiteral(u"&In"), page), pre ? "ElPopupButton2" : "ElPopupButton3");
     connect(print, &QPushButton::clicked, acInQue, &QAction::trigger);
-    auto* close = named(new QPushButton(QStringLiteral(u"Đó&ng"), page), pre ? "btnBack" : "ElPopupButton1");
+    auto* close = NamedComponent(new QPushButton(QStringLiteral(u"Đó&ng"), page), pre ? "btnBack" : "ElPopupButton1");
     connect(close, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
     left->addWidget(print);
     left->addWidget(close);
@@ -228,7 +222,7 @@ QWidget* TfrmHaLacChitiet::buildHexagramPage(bool pre)
     // Right column: the hexagram's texts, then the major periods.
     LayoutGroup* right = outer->addGroup(QString(), Qt::Vertical, 1);
     LayoutGroup* texts = right->addGroup(QStringLiteral(u"Nội dung Quẻ"), Qt::Vertical);
-    auto* judgement = named(new DBEdit(page), pre ? "dxDBMaskEdit1" : "dxDBMaskEdit2");
+    auto* judgement = NamedComponent(new DBEdit(page), pre ? "dxDBMaskEdit1" : "dxDBMaskEdit2");
     DBFieldLink::bind(judgement, hexagram, QStringLiteral("NGUYEN_QUE"));
     texts->addItem(QStringLiteral(u"Lời quẻ"), judgement);
     auto* translation = memo(page, pre ? "dxDBMemo3" : "dxDBMemo7", hexagram, "DICH_QUE");
@@ -237,7 +231,7 @@ QWidget* TfrmHaLacChitiet::buildHexagramPage(bool pre)
     texts->addItem(QStringLiteral(u"Lời bàn"), commentary);
 
     LayoutGroup* periods = right->addGroup(QStringLiteral(u"Đại vận"), Qt::Vertical, 1);
-    auto* grid = named(new DataGrid(page), pre ? "dxgDaivanTien" : "dxgDaivanHau");
+    auto* grid = NamedComponent(new DataGrid(page), pre ? "dxgDaivanTien" : "dxgDaivanHau");
     BindLineGrid(grid, lines,
                  {LineNumberColumn(),
                   {QStringLiteral("TEN_HAO"), QStringLiteral(u"Vị trí"), 70},
@@ -311,22 +305,29 @@ QWidget* TfrmHaLacChitiet::buildPatternsPage()
     pageLayout->addWidget(lcTheCachHaLac);
     LayoutGroup* root = lcTheCachHaLac->root();
 
-    ElPanel1 = named(new GradientPanel(page), "ElPanel1");
+    ElPanel1 = NamedComponent(new GradientPanel(page), "ElPanel1");
     ElPanel1->setGradientStart(ColorValue(0xE6B186)); // RGB(134,177,230)
     ElPanel1->setGradientEnd(ColorValue(0xFBF2EE));   // RGB(238,242,251)
     auto* banner = new QHBoxLayout(ElPanel1);
     banner->setContentsMargins(6, 4, 6, 4);
-    imgQUAVEL = named(new QLabel(ElPanel1), "imgQUAVEL");
+    imgQUAVEL = NamedComponent(new QLabel(ElPanel1), "imgQUAVEL");
     imgQUAVEL->setFixedSize(91, 27);
-    imgQUAVEL->setPixmap(QIcon(QStringLiteral(":/main/logo.svg")).pixmap(QSize(91, 27)));
+    // The maker's logo is the main window's picture; a window shown without it keeps the panel.
+    const QString logo = QStringLiteral(":/main/logo.svg");
+    if (QFile::exists(logo))
+        imgQUAVEL->setPixmap(QIcon(logo).pixmap(QSize(91, 27)));
     banner->addWidget(imgQUAVEL);
     banner->addStretch(1);
     root->addWidget(ElPanel1);
 
-    TntRichEdit1 = named(new QTextEdit(page), "TntRichEdit1");
+    TntRichEdit1 = NamedComponent(new QTextEdit(page), "TntRichEdit1");
     TntRichEdit1->setReadOnly(true);
     TntRichEdit1->setFrameShape(QFrame::NoFrame);
     TntRichEdit1->setTabStopDistance(48);
+    // Each line of the text stays one line, as written, and the scroll bar stays put, so the
+    // page keeps its width whatever the window's height.
+    TntRichEdit1->setLineWrapMode(QTextEdit::NoWrap);
+    TntRichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QStringList lines;
     for (const char16_t* line : PatternLines)
         lines << QString::fromUtf16(line);
@@ -334,11 +335,11 @@ QWidget* TfrmHaLacChitiet::buildPatternsPage()
     root->addWidget(TntRichEdit1, 1);
 
     LayoutGroup* bottom = root->addGroup(QString(), Qt::Horizontal);
-    ElLabel1 = named(new QLabel(QStringLiteral(u"Chưa hỗ trợ trong phiên bản 2.0"), page), "ElLabel1");
+    ElLabel1 = NamedComponent(new QLabel(QStringLiteral(u"Chưa hỗ trợ trong phiên bản 2.0"), page), "ElLabel1");
     bottom->addWidget(ElLabel1);
     bottom->addStretch(1);
     const auto link = [&](const char* name, const QString& text) {
-        auto* label = named(new QLabel(text, page), name);
+        auto* label = NamedComponent(new QLabel(text, page), name);
         QPalette p = label->palette();
         p.setColor(QPalette::WindowText, Qt::blue);
         label->setPalette(p);

@@ -29,20 +29,6 @@ const QStringList LineSql{
     QStringLiteral("where hao.stt_que = :STT_QUE"),
 };
 
-template <typename T>
-T* named(T* object, const char* name)
-{
-    object->setObjectName(QString::fromLatin1(name));
-    return object;
-}
-
-QPlainTextEdit* memo(const char* name)
-{
-    auto* box = named(new QPlainTextEdit, name);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    box->setTabChangesFocus(true);
-    return box;
-}
 
 // A caption above its control, both in one column.
 void addCaptioned(LayoutGroup* column, const QString& caption, QWidget* control, Qt::Alignment alignment)
@@ -110,7 +96,7 @@ TfrmMaiHoaChitiet::TfrmMaiHoaChitiet(QWidget* owner)
     outer->setContentsMargins(0, 0, 0, 0);
     lcChitietMaiHoa = addLayoutControl("lcChitietMaiHoa", this);
     outer->addWidget(lcChitietMaiHoa);
-    pgMaiHoa = named(new QTabWidget, "pgMaiHoa");
+    pgMaiHoa = NamedComponent(new QTabWidget, "pgMaiHoa");
     pgMaiHoa->setDocumentMode(true); // flat tabs
     lcChitietMaiHoa->root()->addWidget(pgMaiHoa, 1);
 
@@ -170,48 +156,48 @@ TfrmMaiHoaChitiet::TfrmMaiHoaChitiet(QWidget* owner)
 
 QWidget* TfrmMaiHoaChitiet::buildPage(const Page& p)
 {
-    p.tab = named(new QWidget, p.tabName);
+    p.tab = NamedComponent(new QWidget, p.tabName);
     auto* tabLayout = new QVBoxLayout(p.tab);
     tabLayout->setContentsMargins(0, 0, 0, 0);
     p.layout = addLayoutControl(p.layoutName, p.tab);
     tabLayout->addWidget(p.layout);
 
-    p.group = named(p.layout->root()->addGroup(p.groupCaption, Qt::Horizontal, 1), p.groupName);
+    p.group = NamedComponent(p.layout->root()->addGroup(p.groupCaption, Qt::Horizontal, 1), p.groupName);
     p.group->setCaptionAlignment(Qt::AlignHCenter);
 
     LayoutGroup* left = p.group->addGroup(QString(), Qt::Vertical);
-    p.picture = named(new DBGraphicEdit, p.pictureName);
+    p.picture = NamedComponent(new DBGraphicEdit, p.pictureName);
     p.picture->setFixedSize(100 + 2 * p.picture->frameWidth(), 140 + 2 * p.picture->frameWidth());
     left->addWidget(p.picture, 0, Qt::AlignHCenter);
-    p.movingLine = named(new QLabel, p.movingLineName);
+    p.movingLine = NamedComponent(new QLabel, p.movingLineName);
     addCaptioned(left, QStringLiteral(u"Hào biến:"), p.movingLine, Qt::AlignLeft);
-    p.nuclearPicture = named(new DBGraphicEdit, p.nuclearPictureName);
+    p.nuclearPicture = NamedComponent(new DBGraphicEdit, p.nuclearPictureName);
     p.nuclearPicture->setFixedSize(74 + 2 * p.nuclearPicture->frameWidth(), 103 + 2 * p.nuclearPicture->frameWidth());
     addCaptioned(left, p.nuclearCaption, p.nuclearPicture, Qt::AlignHCenter);
-    p.nuclearName = named(new QLabel, p.nuclearNameName);
+    p.nuclearName = NamedComponent(new QLabel, p.nuclearNameName);
     p.nuclearName->setAlignment(Qt::AlignCenter);
     p.nuclearName->setWordWrap(true);
     left->addWidget(p.nuclearName);
     left->addStretch();
-    p.close = named(new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral(u"Đó&ng")),
+    p.close = NamedComponent(new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral(u"Đó&ng")),
                     p.closeName);
     left->addWidget(p.close);
 
     LayoutGroup* right = p.group->addGroup(QString(), Qt::Vertical, 1);
     LayoutGroup* texts = right->addGroup(p.textsGroup, Qt::Vertical, 1);
-    p.hexagramText = named(new DBEdit, p.hexagramTextName);
+    p.hexagramText = NamedComponent(new DBEdit, p.hexagramTextName);
     texts->addItem(QStringLiteral(u"Lời quẻ"), p.hexagramText);
-    p.hexagramTranslation = memo(p.hexagramTranslationName);
+    p.hexagramTranslation = ReadingMemo(p.hexagramTranslationName);
     texts->addItem(QStringLiteral(u"Dịch"), p.hexagramTranslation, 1);
-    p.hexagramCommentary = memo(p.hexagramCommentaryName);
+    p.hexagramCommentary = ReadingMemo(p.hexagramCommentaryName);
     texts->addItem(QStringLiteral(u"Lời bàn"), p.hexagramCommentary, 1);
 
     LayoutGroup* lines = right->addGroup(p.linesGroup, Qt::Vertical, 2);
-    p.grid = named(new DataGrid, p.gridName);
+    p.grid = NamedComponent(new DataGrid, p.gridName);
     lines->addWidget(p.grid, 2);
-    p.lineTranslation = memo(p.lineTranslationName);
+    p.lineTranslation = ReadingMemo(p.lineTranslationName);
     lines->addItem(QStringLiteral(u"Dịch"), p.lineTranslation, 1);
-    p.lineCommentary = memo(p.lineCommentaryName);
+    p.lineCommentary = ReadingMemo(p.lineCommentaryName);
     lines->addItem(QStringLiteral(u"Lời bàn"), p.lineCommentary, 1);
     return p.tab;
 }

@@ -9,11 +9,13 @@
 #include "LayoutGroup.h"
 #include "MsgDlgForm.h"
 #include "PersonFields.h"
+#include "StackedMarks.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -80,7 +82,8 @@ TfrmDSCanhan::TfrmDSCanhan(QWidget* owner)
     dxgDSCanhan->setBands({{QStringLiteral(u"Thông tin cá nhân"), 0, 5}, {QStringLiteral(u"Ngày giờ sinh"), 6, 10}});
     QTableView* view = dxgDSCanhan->view();
     view->verticalHeader()->show(); // the row indicator
-    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 8);
+    view->verticalHeader()->setDefaultSectionSize(
+        std::max(view->fontMetrics().height() + 8, StackedMarkBoxHeight(view->fontMetrics()) + 2));
     view->verticalHeader()->setMinimumWidth(view->fontMetrics().horizontalAdvance(QStringLiteral("WW")));
     view->horizontalHeader()->setStretchLastSection(false);
     recordActions()->setConfirmDelete([this] {
@@ -110,6 +113,16 @@ TfrmDSCanhan::TfrmDSCanhan(QWidget* owner)
 
     view->setFocus();
     FormCreate();
+    // The style picks the header's font and padding: each caption must still fit its column, and
+    // the window opens wide enough to show every shown column beside the row indicator.
+    QHeaderView* header = view->horizontalHeader();
+    for (int c = 0; c < header->count(); ++c)
+        if (!header->isSectionHidden(c))
+            view->setColumnWidth(c, std::max(view->columnWidth(c), header->sectionSizeHint(c)));
+    const int gridWidth = view->verticalHeader()->sizeHint().width() + header->length() + 2 * view->frameWidth()
+        + view->verticalScrollBar()->sizeHint().width();
+    const QMargins around = lcDSCanhan->contentsMargins() + lcDSCanhan->root()->contentsMargins();
+    resize(std::max(width(), gridWidth + around.left() + around.right() + 8), height());
 }
 
 void TfrmDSCanhan::done(int result)

@@ -33,24 +33,10 @@ constexpr int PictureLineStep = 14;
 constexpr int PictureBarHeight = 8;
 constexpr QSize LineLabelSize{95, 12};
 
-template <typename T>
-T* named(T* object, const char* name)
-{
-    object->setObjectName(QString::fromLatin1(name));
-    return object;
-}
-
-QPlainTextEdit* memo(const char* name)
-{
-    auto* box = named(new QPlainTextEdit, name);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    box->setTabChangesFocus(true);
-    return box;
-}
 
 QToolButton* stepButton(const char* name, QAction* action)
 {
-    auto* button = named(new QToolButton, name);
+    auto* button = NamedComponent(new QToolButton, name);
     button->setDefaultAction(action);
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     button->setAutoRaise(false);
@@ -86,17 +72,17 @@ TfrmHocDich::TfrmHocDich(QWidget* owner)
     LayoutGroup* columns = lcQueDich->root()->addGroup(QString(), Qt::Horizontal, 1);
 
     // Left: the list, the arrows around the picture, the name and the close button.
-    lcQueDichGroupDanhSach = named(columns->addGroup(QStringLiteral(u"Danh sách Quẻ Dịch"), Qt::Vertical), "lcQueDichGroupDanhSach");
+    lcQueDichGroupDanhSach = NamedComponent(columns->addGroup(QStringLiteral(u"Danh sách Quẻ Dịch"), Qt::Vertical), "lcQueDichGroupDanhSach");
     LayoutGroup* choices = lcQueDichGroupDanhSach->addGroup(QString(), Qt::Horizontal);
-    pkLishQue = named(new QComboBox, "pkLishQue");
+    pkLishQue = NamedComponent(new QComboBox, "pkLishQue");
     pkLishQue->addItems({QStringLiteral(u"64 Quẻ"), QStringLiteral(u"8 Quẻ"), QStringLiteral(u"Trùng Quái")});
     choices->addItem(QStringLiteral("Xem"), pkLishQue, 1);
-    pkListQuai = named(new QComboBox, "pkListQuai");
+    pkListQuai = NamedComponent(new QComboBox, "pkListQuai");
     pkListQuai->addItems({QStringLiteral(u"THIÊN"), QStringLiteral(u"ĐỊA"), QStringLiteral(u"HỎA"), QStringLiteral(u"THỦY"),
                           QStringLiteral(u"LÔI"), QStringLiteral(u"SƠN"), QStringLiteral(u"PHONG"), QStringLiteral(u"TRẠCH")});
-    lcQueDichItemQuai = named(choices->addItem(QStringLiteral("-"), pkListQuai, 1), "lcQueDichItemQuai");
+    lcQueDichItemQuai = NamedComponent(choices->addItem(QStringLiteral("-"), pkListQuai, 1), "lcQueDichItemQuai");
 
-    dxgQueDich = named(new DataGrid, "dxgQueDich");
+    dxgQueDich = NamedComponent(new DataGrid, "dxgQueDich");
     dxgQueDich->setShowGroupPanel(false);
     dxgQueDich->setMinimumWidth(250);
     bindDataGrid(dxgQueDich, dsQueDich,
@@ -108,8 +94,8 @@ TfrmHocDich::TfrmHocDich(QWidget* owner)
                   {QStringLiteral("HA_QUAI_QUE"), QStringLiteral(u"Hạ Quái"), 60, false}});
     lcQueDichGroupDanhSach->addWidget(dxgQueDich, 1);
 
-    DataSetPrior1 = named(new QAction(style()->standardIcon(QStyle::SP_ArrowLeft), QStringLiteral(u"Quẻ trước"), this), "DataSetPrior1");
-    DataSetNext1 = named(new QAction(style()->standardIcon(QStyle::SP_ArrowRight), QStringLiteral(u"Quẻ sau"), this), "DataSetNext1");
+    DataSetPrior1 = NamedComponent(new QAction(style()->standardIcon(QStyle::SP_ArrowLeft), QStringLiteral(u"Quẻ trước"), this), "DataSetPrior1");
+    DataSetNext1 = NamedComponent(new QAction(style()->standardIcon(QStyle::SP_ArrowRight), QStringLiteral(u"Quẻ sau"), this), "DataSetNext1");
     connect(DataSetPrior1, &QAction::triggered, this, [this] { qryQueDich->prior(); });
     connect(DataSetNext1, &QAction::triggered, this, [this] { qryQueDich->next(); });
     btnPrior = stepButton("btnPrior", DataSetPrior1);
@@ -118,36 +104,36 @@ TfrmHocDich::TfrmHocDich(QWidget* owner)
     LayoutGroup* pictureRow = lcQueDichGroupDanhSach->addGroup(QString(), Qt::Horizontal);
     pictureRow->addWidget(btnPrior, 0, Qt::AlignVCenter);
     LayoutGroup* pictureColumn = pictureRow->addGroup(QString(), Qt::Vertical, 1);
-    auto* pictureCaption = named(new QLabel(QStringLiteral(u"Tượng Quẻ")), "lcQueDichItemTuong");
+    auto* pictureCaption = NamedComponent(new QLabel(QStringLiteral(u"Tượng Quẻ")), "lcQueDichItemTuong");
     pictureCaption->setAlignment(Qt::AlignCenter);
     pictureColumn->addWidget(pictureCaption);
-    edHinhQueDich = named(new DBGraphicEdit, "edHinhQueDich");
+    edHinhQueDich = NamedComponent(new DBGraphicEdit, "edHinhQueDich");
     edHinhQueDich->setFixedSize(100 + 2 * edHinhQueDich->frameWidth(), 140 + 2 * edHinhQueDich->frameWidth());
     pictureColumn->addWidget(edHinhQueDich, 0, Qt::AlignHCenter);
     pictureRow->addWidget(btnNext, 0, Qt::AlignVCenter);
 
-    dxDBEdit2 = named(new DBEdit, "dxDBEdit2");
+    dxDBEdit2 = NamedComponent(new DBEdit, "dxDBEdit2");
     dxDBEdit2->setAlignment(Qt::AlignCenter);
     lcQueDichGroupDanhSach->addWidget(dxDBEdit2);
-    btnBack = named(new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral(u"Đó&ng")), "btnBack");
+    btnBack = NamedComponent(new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral(u"Đó&ng")), "btnBack");
     lcQueDichGroupDanhSach->addWidget(btnBack, 0, Qt::AlignRight);
 
     // Right: the hexagram's texts, its lines and the current line's texts.
     LayoutGroup* right = columns->addGroup(QString(), Qt::Vertical, 1);
-    lcQueDichGroupNoiDung = named(right->addGroup(QStringLiteral(u"Nội dung Quẻ Dịch"), Qt::Vertical, 1), "lcQueDichGroupNoiDung");
-    dxDBEdit1 = named(new DBEdit, "dxDBEdit1");
+    lcQueDichGroupNoiDung = NamedComponent(right->addGroup(QStringLiteral(u"Nội dung Quẻ Dịch"), Qt::Vertical, 1), "lcQueDichGroupNoiDung");
+    dxDBEdit1 = NamedComponent(new DBEdit, "dxDBEdit1");
     lcQueDichGroupNoiDung->addItem(QStringLiteral(u"Lời quẻ"), dxDBEdit1);
-    dxDBMemo3 = memo("dxDBMemo3");
+    dxDBMemo3 = ReadingMemo("dxDBMemo3");
     lcQueDichGroupNoiDung->addItem(QStringLiteral(u"Dịch"), dxDBMemo3, 1);
-    dxDBMemo4 = memo("dxDBMemo4");
+    dxDBMemo4 = ReadingMemo("dxDBMemo4");
     lcQueDichGroupNoiDung->addItem(QStringLiteral(u"Lời bàn"), dxDBMemo4, 1);
 
-    lcQueDichGroupLoiHao = named(right->addGroup(QStringLiteral(u"Nội dung lời hào Quẻ Dịch"), Qt::Vertical, 2), "lcQueDichGroupLoiHao");
-    dxgHaoDich = named(new DataGrid, "dxgHaoDich");
+    lcQueDichGroupLoiHao = NamedComponent(right->addGroup(QStringLiteral(u"Nội dung lời hào Quẻ Dịch"), Qt::Vertical, 2), "lcQueDichGroupLoiHao");
+    dxgHaoDich = NamedComponent(new DataGrid, "dxgHaoDich");
     lcQueDichGroupLoiHao->addWidget(dxgHaoDich, 2);
-    dxDBMemo1 = memo("dxDBMemo1");
+    dxDBMemo1 = ReadingMemo("dxDBMemo1");
     lcQueDichGroupLoiHao->addItem(QStringLiteral(u"Dịch"), dxDBMemo1, 1);
-    dxDBMemo2 = memo("dxDBMemo2");
+    dxDBMemo2 = ReadingMemo("dxDBMemo2");
     lcQueDichGroupLoiHao->addItem(QStringLiteral(u"Lời bàn"), dxDBMemo2, 1);
 
     BindHexagramPicture(edHinhQueDich, dsQueDich, false, [this](auto& c) { edHinhQueDichGetGraphicClass(c); });
@@ -185,7 +171,7 @@ void TfrmHocDich::buildLineLabels()
     // The transparent panel lies on the picture itself, so each label stays on its line wherever
     // the layout puts the picture.
     const int frame = edHinhQueDich->frameWidth();
-    pnHaoBien = named(new QWidget(edHinhQueDich), "pnHaoBien");
+    pnHaoBien = NamedComponent(new QWidget(edHinhQueDich), "pnHaoBien");
     const int panelTop = PictureLineTop - (LineLabelSize.height() - PictureBarHeight) / 2;
     pnHaoBien->setGeometry(frame + 2, frame + panelTop, LineLabelSize.width() + 2, 6 * PictureLineStep);
     const std::array<QLabel**, 6> labels{&lb1, &lb2, &lb3, &lb4, &lb5, &lb6};

@@ -27,24 +27,10 @@ const QStringList LineSql{
     QStringLiteral("where hao.stt_que = :STT_QUE"),
 };
 
-template <typename T>
-T* named(T* object, const char* name)
-{
-    object->setObjectName(QString::fromLatin1(name));
-    return object;
-}
-
-QPlainTextEdit* memo(const char* name)
-{
-    auto* box = named(new QPlainTextEdit, name);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    box->setTabChangesFocus(true);
-    return box;
-}
 
 DBGraphicEdit* hexagramPicture(const char* name)
 {
-    auto* picture = named(new DBGraphicEdit, name);
+    auto* picture = NamedComponent(new DBGraphicEdit, name);
     picture->setFixedSize(100 + 2 * picture->frameWidth(), 140 + 2 * picture->frameWidth());
     return picture;
 }
@@ -73,40 +59,40 @@ TfrmHoiQUAVEL::TfrmHoiQUAVEL(QWidget* owner)
     LayoutGroup* root = lcHoiQUAVEL->root();
 
     // What will be, above what is.
-    lcHoiQUAVELGroupSE = named(root->addGroup(QStringLiteral(u"Và sẽ ..."), Qt::Horizontal, 3), "lcHoiQUAVELGroupSE");
+    lcHoiQUAVELGroupSE = NamedComponent(root->addGroup(QStringLiteral(u"Và sẽ ..."), Qt::Horizontal, 3), "lcHoiQUAVELGroupSE");
     LayoutGroup* seFigure = lcHoiQUAVELGroupSE->addGroup(QStringLiteral(u"Tượng"), Qt::Vertical);
     edHinhQueSe = hexagramPicture("edHinhQueSe");
     seFigure->addWidget(edHinhQueSe, 0, Qt::AlignHCenter);
     seFigure->addWidget(new QLabel(QStringLiteral(u"Hào biến:")));
-    lbHaoBienSe = named(new QLabel, "lbHaoBienSe");
+    lbHaoBienSe = NamedComponent(new QLabel, "lbHaoBienSe");
     seFigure->addWidget(lbHaoBienSe);
     seFigure->addStretch();
     LayoutGroup* seTexts = lcHoiQUAVELGroupSE->addGroup(QStringLiteral(u"Nội dung"), Qt::Vertical, 1);
-    dxDBEdit2 = named(new DBEdit, "dxDBEdit2");
+    dxDBEdit2 = NamedComponent(new DBEdit, "dxDBEdit2");
     seTexts->addItem(QStringLiteral(u"Lời quẻ"), dxDBEdit2);
-    dxDBMemo1 = memo("dxDBMemo1");
+    dxDBMemo1 = ReadingMemo("dxDBMemo1");
     seTexts->addItem(QStringLiteral(u"Dịch"), dxDBMemo1, 1);
-    dxDBEdit3 = named(new DBEdit, "dxDBEdit3");
+    dxDBEdit3 = NamedComponent(new DBEdit, "dxDBEdit3");
     seTexts->addItem(QStringLiteral(u"Hào biến"), dxDBEdit3);
-    dxDBMemo2 = memo("dxDBMemo2");
+    dxDBMemo2 = ReadingMemo("dxDBMemo2");
     seTexts->addItem(QStringLiteral(u"Dịch"), dxDBMemo2, 1);
 
-    lcHoiQUAVELGroupDANG = named(root->addGroup(QStringLiteral(u"Đang ..."), Qt::Horizontal, 2), "lcHoiQUAVELGroupDANG");
+    lcHoiQUAVELGroupDANG = NamedComponent(root->addGroup(QStringLiteral(u"Đang ..."), Qt::Horizontal, 2), "lcHoiQUAVELGroupDANG");
     LayoutGroup* dangFigure = lcHoiQUAVELGroupDANG->addGroup(QStringLiteral(u"Tượng"), Qt::Vertical);
     edHinhQueDang = hexagramPicture("edHinhQueDang");
     dangFigure->addWidget(edHinhQueDang, 0, Qt::AlignHCenter);
     dangFigure->addStretch();
     LayoutGroup* dangTexts = lcHoiQUAVELGroupDANG->addGroup(QStringLiteral(u"Nội dung"), Qt::Vertical, 1);
-    dxDBEdit1 = named(new DBEdit, "dxDBEdit1");
+    dxDBEdit1 = NamedComponent(new DBEdit, "dxDBEdit1");
     dangTexts->addItem(QStringLiteral(u"Lời quẻ"), dxDBEdit1);
-    dxDBMemo3 = memo("dxDBMemo3");
+    dxDBMemo3 = ReadingMemo("dxDBMemo3");
     dangTexts->addItem(QStringLiteral(u"Dịch"), dxDBMemo3, 1);
 
     LayoutGroup* buttons = root->addGroup(QString(), Qt::Horizontal);
     buttons->addStretch();
-    btnHocDich = named(new QPushButton(style()->standardIcon(QStyle::SP_FileDialogContentsView), QStringLiteral(u"&Học Dịch")), "btnHocDich");
+    btnHocDich = NamedComponent(new QPushButton(style()->standardIcon(QStyle::SP_FileDialogContentsView), QStringLiteral(u"&Học Dịch")), "btnHocDich");
     buttons->addWidget(btnHocDich);
-    btnBack = named(new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral(u"Đó&ng")), "btnBack");
+    btnBack = NamedComponent(new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral(u"Đó&ng")), "btnBack");
     buttons->addWidget(btnBack);
 
     BindHexagramPicture(edHinhQueSe, dsQueSe, false, [this](auto& c) { edHinhQueSeGetGraphicClass(c); });

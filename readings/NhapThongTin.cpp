@@ -10,6 +10,7 @@
 #include "LayoutItem.h"
 #include "PersonFields.h"
 #include "ShellOpen.h"
+#include "StackedMarks.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -149,10 +150,16 @@ TfrmNhapThongTin::TfrmNhapThongTin(QWidget* owner)
         paintBirthDataGround(editor);
     }
 
-    // A fixed-size window: as designed, or larger where this system's fonts need the room.
-    setFixedSize(sizeHint().expandedTo(QSize(442, 266)));
     edHoten->setFocus();
     FormCreate();
+    // Room for the marks stacked over capitals ("Ất", "Ố"), in the font the style gave.
+    for (QLineEdit* edit : {static_cast<QLineEdit*>(edHoten), static_cast<QLineEdit*>(edDiachi), edEmail,
+                            static_cast<QLineEdit*>(edSoDT)}) {
+        const QFontMetrics metrics(edit->font());
+        edit->setMinimumHeight(StackedMarkBoxHeight(metrics) + edit->sizeHint().height() - metrics.height());
+    }
+    // A fixed-size window: as designed, or larger where this system's fonts need the room.
+    setFixedSize(sizeHint().expandedTo(QSize(442, 266)));
 }
 
 void TfrmNhapThongTin::FormClose()

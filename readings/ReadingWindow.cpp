@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QTableView>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QStyledItemDelegate>
 
@@ -99,6 +100,16 @@ void ReadingWindow::done(int result)
 {
     FormClose();
     QDialog::done(result);
+}
+
+// ---- Components ----
+
+QPlainTextEdit* ReadingMemo(const char* name)
+{
+    auto* box = NamedComponent(new QPlainTextEdit, name);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setTabChangesFocus(true);
+    return box;
 }
 
 // ---- Hexagram pictures ----

@@ -22,6 +22,7 @@
 class DatasetQuery;
 class DatasetSource;
 class LayoutControl;
+class QPlainTextEdit;
 
 // A hexagram or line row that the database should hold but does not (a damaged or edited file).
 class ReadingDataMissing : public std::runtime_error
@@ -66,6 +67,19 @@ protected:
 private:
     QList<QPointer<DatasetQuery>> m_closeOrder;
 };
+
+// ---- Components ----
+
+// Gives `object` its component name, which tests and the style routine find it by.
+template <typename T>
+T* NamedComponent(T* object, const char* name)
+{
+    object->setObjectName(QString::fromLatin1(name));
+    return object;
+}
+
+// A read-only text of the book: the vertical scroll bar always shown, Tab moves on.
+QPlainTextEdit* ReadingMemo(const char* name);
 
 // ---- Hexagram pictures ----
 

@@ -18,24 +18,6 @@
 
 TfrmThongtinDichly* frmThongtinDichly = nullptr;
 
-namespace {
-
-template <typename T>
-T* named(T* object, const char* name)
-{
-    object->setObjectName(QString::fromLatin1(name));
-    return object;
-}
-
-QPlainTextEdit* memo(const char* name)
-{
-    auto* box = named(new QPlainTextEdit, name);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    box->setTabChangesFocus(true);
-    return box;
-}
-
-} // namespace
 
 const QStringList TfrmThongtinDichly::TrigramWords{QStringLiteral("NAM"), QStringLiteral("MO"), QStringLiteral("QUAN"),
                                                    QStringLiteral("THE"), QStringLiteral("AM"), QStringLiteral("BO"),
@@ -65,33 +47,33 @@ TfrmThongtinDichly::TfrmThongtinDichly(QWidget* owner)
 
     LayoutGroup* top = root->addGroup(QString(), Qt::Horizontal, 1);
     LayoutGroup* figure = top->addGroup(QStringLiteral(u"Tượng"), Qt::Vertical);
-    edHinhQueSe = named(new DBGraphicEdit, "edHinhQueSe");
+    edHinhQueSe = NamedComponent(new DBGraphicEdit, "edHinhQueSe");
     edHinhQueSe->setFixedSize(74 + 2 * edHinhQueSe->frameWidth(), 103 + 2 * edHinhQueSe->frameWidth());
     figure->addWidget(edHinhQueSe, 0, Qt::AlignHCenter);
     figure->addWidget(new QLabel(QStringLiteral(u"Hào động:")));
-    lbHaoBienSe = named(new QLabel, "lbHaoBienSe");
+    lbHaoBienSe = NamedComponent(new QLabel, "lbHaoBienSe");
     figure->addWidget(lbHaoBienSe);
     figure->addStretch();
     LayoutGroup* texts = top->addGroup(QStringLiteral(u"Nội dung"), Qt::Vertical, 1);
-    dxDBEdit2 = named(new DBEdit, "dxDBEdit2");
+    dxDBEdit2 = NamedComponent(new DBEdit, "dxDBEdit2");
     texts->addItem(QStringLiteral(u"Lời quẻ"), dxDBEdit2);
-    dxDBMemo1 = memo("dxDBMemo1");
+    dxDBMemo1 = ReadingMemo("dxDBMemo1");
     texts->addItem(QStringLiteral(u"Dịch"), dxDBMemo1, 1);
-    dxDBEdit3 = named(new DBEdit, "dxDBEdit3");
+    dxDBEdit3 = NamedComponent(new DBEdit, "dxDBEdit3");
     texts->addItem(QStringLiteral(u"Hào động"), dxDBEdit3);
-    dxDBMemo2 = memo("dxDBMemo2");
+    dxDBMemo2 = ReadingMemo("dxDBMemo2");
     texts->addItem(QStringLiteral(u"Dịch"), dxDBMemo2, 1);
 
     LayoutGroup* bottom = root->addGroup(QString(), Qt::Horizontal);
-    lbTenQueTuckhac = named(new QLabel, "lbTenQueTuckhac");
+    lbTenQueTuckhac = NamedComponent(new QLabel, "lbTenQueTuckhac");
     lbTenQueTuckhac->setAlignment(Qt::AlignCenter);
     QFont nameFont = lbTenQueTuckhac->font();
     nameFont.setBold(true);
     lbTenQueTuckhac->setFont(nameFont);
     bottom->addWidget(lbTenQueTuckhac, 1);
-    btnHocDich = named(new QPushButton(style()->standardIcon(QStyle::SP_FileDialogContentsView), QStringLiteral(u"&Học Dịch")), "btnHocDich");
+    btnHocDich = NamedComponent(new QPushButton(style()->standardIcon(QStyle::SP_FileDialogContentsView), QStringLiteral(u"&Học Dịch")), "btnHocDich");
     bottom->addWidget(btnHocDich);
-    btnBack = named(new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral(u"Đó&ng")), "btnBack");
+    btnBack = NamedComponent(new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral(u"Đó&ng")), "btnBack");
     bottom->addWidget(btnBack);
 
     BindHexagramPicture(edHinhQueSe, dsQueSe, true, [this](auto& c) { edHinhQueSeGetGraphicClass(c); });

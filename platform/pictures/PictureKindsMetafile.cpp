@@ -148,7 +148,6 @@ public:
     Player(QImage& image, const QRect& bounds, int objectCount, Work& work)
         : m_painter(&image), m_image(image), m_objects(std::size_t(objectCount)), m_work(work)
     {
-        charge(qint64(image.width()) * image.height());
         m_windowOrigin = bounds.topLeft();
         m_windowExtent = bounds.size();
         m_painter.setRenderHint(QPainter::Antialiasing);
@@ -492,6 +491,10 @@ QImage PictureKindsMetafile::decode(const QByteArray& data, Work* work)
         if ((type != 1 && type != 2) || headerWords != 9 || objects > MaxObjects)
             return {};
 
+        // The canvas is paid for before it is made: a large one costs more than its drawing.
+        spent.spent = width * height * CanvasPixelCost;
+        if (spent.spent > WorkBudget)
+            throw Refused{};
         QImage image(int(width), int(height), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         {

@@ -17,14 +17,16 @@
 class PictureKindsMetafile
 {
 public:
-    // What one decode spent, in budget units: a pixel of canvas cleared or covered is one unit.
+    // What one decode spent, in budget units: a pixel covered by a shape is one unit, a pixel of
+    // the canvas (made and cleared before anything is drawn) CanvasPixelCost units.
     struct Work
     {
         qint64 spent = 0;
         int hardEdgedShapes = 0; // shapes drawn without smoothing because of their outline
         bool refused = false;    // the picture would have spent more than the budget
     };
-    static constexpr qint64 WorkBudget = 40'000'000;
+    static constexpr qint64 WorkBudget = 60'000'000;
+    static constexpr qint64 CanvasPixelCost = 12;
     // Longest outline, in pixels crossed, that a shape may have and still be smoothed.
     static constexpr qint64 SmoothOutlineLimit = 20'000;
 

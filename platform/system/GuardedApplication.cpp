@@ -5,6 +5,12 @@
 
 namespace {
 
+QString& errorTitle()
+{
+    static QString title;
+    return title;
+}
+
 void showError(const QString& message)
 {
     // One box at a time: an error raised while the box is up is not stacked on it.
@@ -12,13 +18,18 @@ void showError(const QString& message)
     if (showing)
         return;
     showing = true;
-    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(), message);
+    QMessageBox::critical(QApplication::activeWindow(), errorTitle().isEmpty() ? QApplication::applicationName() : errorTitle(), message);
     showing = false;
 }
 
 } // namespace
 
 GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+void GuardedApplication::setErrorTitle(const QString& title)
+{
+    errorTitle() = title;
+}
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event)
 {

@@ -14,4 +14,7 @@ public:
 
     // Runs `deliver`; what it throws is shown, in the platform's words, and gives false.
     static bool guarded(const std::function<bool()>& deliver);
+
+    // The caption of the error box: the program's title.
+    static void setErrorTitle(const QString& title);
 };

@@ -168,7 +168,8 @@ TEST(PictureKindsMetafileTest, BrokenFilesGiveNoPicture)
 }
 
 // Small files that ask for a great deal of drawing: a pen 32767 pixels wide, dashed; polygons that
-// cross themselves, filled by winding on the largest canvas; a canvas painted over and over.
+// cross themselves, filled by winding, on the largest canvas or a smaller one; dotted lines far
+// beyond the canvas; a canvas painted over and over.
 struct CraftedPicture
 {
     const char* label;
@@ -192,11 +193,11 @@ QList<CraftedPicture> craftedPictures()
         pictures.append({"winding star on 4096 square", m.data()});
     }
     {
-        MetafileBuilder m(4096, 4096);
+        MetafileBuilder m(1024, 1024);
         m.windingFill();
         m.pen(0, 32767);
         m.select(0);
-        m.polygon(MetafileBuilder::star(85, 42, QPoint(2048, 2048), 2000));
+        m.polygon(MetafileBuilder::star(85, 42, QPoint(512, 512), 500));
         pictures.append({"winding star, pen 32767", m.data()});
     }
     {
@@ -206,25 +207,26 @@ QList<CraftedPicture> craftedPictures()
         pictures.append({"500-point star", m.data()});
     }
     {
-        MetafileBuilder m(4096, 4096);
+        MetafileBuilder m(1024, 1024);
         m.pen(2, 3); // dotted
         m.select(0);
         m.polyline({QPoint(-32768, -32768), QPoint(32767, 32767), QPoint(-32768, 32767), QPoint(32767, -32768)});
         pictures.append({"dotted lines far beyond the canvas", m.data()});
     }
     {
-        MetafileBuilder m(4096, 4096);
+        MetafileBuilder m(1024, 1024);
         m.brush(0, 0x0000FF);
         m.select(0);
         for (int i = 0; i < 100; ++i)
-            m.rectangle(0, 0, 4096, 4096);
-        pictures.append({"the largest canvas painted 100 times", m.data()});
+            m.rectangle(0, 0, 1024, 1024);
+        pictures.append({"a canvas painted 100 times", m.data()});
     }
     return pictures;
 }
 
-// Each of them decodes, with hard edges where smoothing would stall, or is refused, and the work
-// spent stays within the budget; a plain picture is smoothed and spends little.
+// Each of them decodes, with hard edges where smoothing would stall, or is refused (the largest
+// canvas before it is even made), and the work spent stays within the budget; a plain picture is
+// smoothed and spends little.
 TEST(PictureKindsMetafileTest, CraftedPicturesStayWithinTheWorkBudget)
 {
     struct Expected
@@ -236,11 +238,11 @@ TEST(PictureKindsMetafileTest, CraftedPicturesStayWithinTheWorkBudget)
     };
     const Expected expected[] = {
         {"dashed polyline, pen 32767", true, false, true},
-        {"winding star on 4096 square", true, false, true},
+        {"winding star on 4096 square", false, true, false}, // the canvas alone is too dear
         {"winding star, pen 32767", true, false, true},
         {"500-point star", false, true, false},
-        {"dotted lines far beyond the canvas", false, true, false},
-        {"the largest canvas painted 100 times", false, true, true},
+        {"dotted lines far beyond the canvas", true, false, true},
+        {"a canvas painted 100 times", false, true, false},
     };
     const QList<CraftedPicture> pictures = craftedPictures();
     ASSERT_EQ(pictures.size(), std::size(expected));
