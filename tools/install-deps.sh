@@ -9,9 +9,7 @@ packages=(
   firebird3.0-server-core firebird3.0-utils libfbclient2 firebird-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation2
-  xvfb xauth libgl1-mesa-dri x11-utils poppler-utils
-  poppler-utils
-  desktop-file-utils
+  xvfb xauth libgl1-mesa-dri x11-utils poppler-utils desktop-file-utils
   python3
 )
 

@@ -319,12 +319,6 @@ bool acceptsBinary(RegistryDataType t) { return t == RegistryDataType::Binary; }
 
 Registry::Registry(RegistryRoot root) : m_root(root) {}
 
-void Registry::setRootKey(RegistryRoot root)
-{
-    closeKey();
-    m_root = root;
-}
-
 QString Registry::storeFilePath(RegistryRoot root)
 {
     if (root == RegistryRoot::CurrentUser)

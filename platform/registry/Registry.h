@@ -39,7 +39,6 @@ public:
     Registry& operator=(const Registry&) = delete;
 
     RegistryRoot rootKey() const { return m_root; }
-    void setRootKey(RegistryRoot root);
 
     // Opens a key for reading and writing, creating it (and its parents) when canCreate. False
     // when it does not exist and may not be made, or when the store may not be written;

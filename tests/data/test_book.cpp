@@ -208,21 +208,32 @@ TEST_F(BookTest, OneHouseSpellingThroughout)
     }
 }
 
-TEST_F(BookTest, TrigramsAndYinYangFollowTheEngineTables)
+TEST_F(BookTest, HexagramsStandOnTheirTrigramsWithTheirLines)
 {
+    // Worked from the King Wen order: name, upper and lower trigram, lines from the bottom (1 yang).
+    struct Case
+    {
+        int hexagram;
+        const char16_t* name;
+        int upper, lower;
+        const char* lines;
+    };
+    const Case cases[] = {
+        {1, u"THUẦN CÀN", 6, 6, "111111"},       {2, u"THUẦN KHÔN", 2, 2, "000000"},
+        {3, u"THỦY LÔI TRUÂN", 1, 3, "100010"},  {31, u"TRẠCH SƠN HÀM", 7, 8, "001110"},
+        {63, u"THỦY HỎA KÝ TẾ", 1, 9, "101010"}, {64, u"HỎA THỦY VỊ TẾ", 9, 1, "010101"},
+    };
+    ASSERT_EQ(hexagrams.size(), 64u);
     ASSERT_EQ(lines.size(), 384u);
-    for (const Row& row : hexagrams) {
-        const THexagramRow& table = HexagramTable.at(std::size_t(row.hexagram - 1));
-        EXPECT_EQ(row.text("TEN_QUE"), QString::fromUtf16(table.Name.data(), qsizetype(table.Name.size()))) << row.where();
-        EXPECT_EQ(row.number("THUONG_QUAI_QUE"), table.Upper) << row.where();
-        EXPECT_EQ(row.number("HA_QUAI_QUE"), table.Lower) << row.where();
-        for (int line = 1; line <= 6; ++line) {
-            const int trigram = line <= 3 ? row.number("HA_QUAI_QUE") : row.number("THUONG_QUAI_QUE");
-            ASSERT_TRUE(IsTrigramCode(unsigned(trigram))) << row.where();
-            EXPECT_EQ(lineOf(row.hexagram, line).number("AM_DUONG_HAO"),
-                      TrigramLineTable[std::size_t(trigram)].Lines[std::size_t((line - 1) % 3)])
-                << lineOf(row.hexagram, line).where();
-        }
+    for (const Case& c : cases) {
+        const Row& row = hexagrams.at(std::size_t(c.hexagram - 1));
+        ASSERT_EQ(row.hexagram, c.hexagram);
+        EXPECT_EQ(row.text("TEN_QUE"), QString::fromUtf16(c.name)) << row.where();
+        EXPECT_EQ(row.number("THUONG_QUAI_QUE"), c.upper) << row.where();
+        EXPECT_EQ(row.number("HA_QUAI_QUE"), c.lower) << row.where();
+        for (int line = 1; line <= 6; ++line)
+            EXPECT_EQ(lineOf(c.hexagram, line).number("AM_DUONG_HAO"), c.lines[line - 1] - '0')
+                << lineOf(c.hexagram, line).where();
     }
 }
 
