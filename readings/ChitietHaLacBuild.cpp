@@ -234,7 +234,7 @@ QWidget* TfrmHaLacChitiet::buildHexagramPage(bool pre)
     auto* grid = NamedComponent(new DataGrid(page), pre ? "dxgDaivanTien" : "dxgDaivanHau");
     BindLineGrid(grid, lines,
                  {LineNumberColumn(),
-                  {QStringLiteral("TEN_HAO"), QStringLiteral(u"Vị trí"), 70},
+                  LinePlaceColumn(),
                   {QStringLiteral("NGUYEN_HAO"), QStringLiteral(u"Lời hào"), 200},
                   {QStringLiteral("DICH_HAO"), QStringLiteral(u"Dịch nghĩa"), 150, false},
                   {QStringLiteral("NOIDUNG_HAO"), QStringLiteral(u"Giảng nghĩa"), 150, false},

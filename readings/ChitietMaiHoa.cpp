@@ -123,8 +123,7 @@ TfrmMaiHoaChitiet::TfrmMaiHoaChitiet(QWidget* owner)
 
     const QList<DBGridColumn> columns{
         LineNumberColumn(),
-        // Wider than designed: the Vietnamese fonts here run wider than the original's.
-        {QStringLiteral("TEN_HAO"), QStringLiteral(u"Vị trí"), 84},
+        LinePlaceColumn(),
         {QStringLiteral("NGUYEN_HAO"), QStringLiteral(u"Lời hào"), 200},
         {QStringLiteral("DICH_HAO"), QStringLiteral(u"Dịch nghĩa"), 150, false},
         {QStringLiteral("NOIDUNG_HAO"), QStringLiteral(u"Giảng nghĩa"), 150, false},

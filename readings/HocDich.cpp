@@ -140,7 +140,7 @@ TfrmHocDich::TfrmHocDich(QWidget* owner)
     // The study window marks no line: the grid's current row is the line being read.
     BindLineGrid(dxgHaoDich, dsHaoDich,
                  {LineNumberColumn(),
-                  {QStringLiteral("TEN_HAO"), QStringLiteral(u"Vị trí"), 78}, // wide enough for "Thượng Lục"
+                  LinePlaceColumn(),
                   {QStringLiteral("NGUYEN_HAO"), QStringLiteral(u"Lời hào"), 200},
                   {QStringLiteral("DICH_HAO"), QStringLiteral(u"Dịch nghĩa"), 150, false},
                   {QStringLiteral("NOIDUNG_HAO"), QStringLiteral(u"Giảng nghĩa"), 150, false}},

@@ -133,7 +133,7 @@ void TPeriodReadingWindow::buildWindow(DatasetQuery* periods, DatasetSource* per
     dxgHaoChu = named(new DataGrid(this), QStringLiteral("dxgHaoChu"));
     BindLineGrid(dxgHaoChu, linesSource,
                  {LineNumberColumn(),
-                  {QStringLiteral("TEN_HAO"), QStringLiteral(u"Vị trí"), 70},
+                  LinePlaceColumn(),
                   {QStringLiteral("NGUYEN_HAO"), QStringLiteral(u"Lời hào"), 200},
                   {QStringLiteral("DICH_HAO"), QStringLiteral(u"Dịch nghĩa"), 150, false},
                   {QStringLiteral("NOIDUNG_HAO"), QStringLiteral(u"Giảng nghĩa"), 150, false}},

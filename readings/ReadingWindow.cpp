@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QTableView>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -137,6 +138,14 @@ void BindHexagramPicture(DBGraphicEdit* editor, DatasetSource* source, bool stre
 }
 
 // ---- Line grids ----
+
+DBGridColumn LinePlaceColumn()
+{
+    // As wide as the longest line name needs in the windows' font, whatever the system's fonts.
+    const QFontMetrics metrics(QFont(QStringLiteral("Tahoma"), 8));
+    const int width = metrics.horizontalAdvance(QStringLiteral(u"Thượng Cửu")) + 16;
+    return {QStringLiteral("TEN_HAO"), QStringLiteral(u"Vị trí"), width};
+}
 
 DBGridColumn LineNumberColumn()
 {

@@ -97,6 +97,8 @@ void BindHexagramPicture(DBGraphicEdit* editor, DatasetSource* source, bool stre
 
 // The line-number column: "Hào", 25 wide, centred, info-tip background.
 DBGridColumn LineNumberColumn();
+// The line-name column: "Vị trí", wide enough for every line's name.
+DBGridColumn LinePlaceColumn();
 
 // Shows the line rows of `lines` in `grid`, line 6 at the top, with `columns` (one of them
 // STT_HAO), no group panel, and `marker` as the grid's cell-drawing hook.
