@@ -56,16 +56,6 @@ LayoutItem* itemAbove(LayoutGroup* group, const QString& caption, QWidget* contr
     return item;
 }
 
-QPlainTextEdit* memo(QWidget* parent, const char* name, DatasetSource* source, const char* field)
-{
-    auto* edit = NamedComponent(new QPlainTextEdit(parent), name);
-    edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // Three lines at least; the rest of the height is shared out by the layout.
-    edit->setMinimumHeight(3 * edit->fontMetrics().lineSpacing() + 2 * edit->frameWidth() + 6);
-    DBFieldLink::bind(edit, source, QLatin1String(field));
-    return edit;
-}
-
 // The ages column is bold; the marked line's row is red in every column.
 bool paintPeriodCell(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& cell, int markedLine)
 {
@@ -225,9 +215,9 @@ QWidget* TfrmHaLacChitiet::buildHexagramPage(bool pre)
     auto* judgement = NamedComponent(new DBEdit(page), pre ? "dxDBMaskEdit1" : "dxDBMaskEdit2");
     DBFieldLink::bind(judgement, hexagram, QStringLiteral("NGUYEN_QUE"));
     texts->addItem(QStringLiteral(u"Lời quẻ"), judgement);
-    auto* translation = memo(page, pre ? "dxDBMemo3" : "dxDBMemo7", hexagram, "DICH_QUE");
+    auto* translation = BoundReadingMemo(page, pre ? "dxDBMemo3" : "dxDBMemo7", hexagram, "DICH_QUE");
     texts->addItem(QStringLiteral(u"Dịch"), translation);
-    auto* commentary = memo(page, pre ? "dxDBMemo4" : "dxDBMemo8", hexagram, "NOIDUNG_QUE");
+    auto* commentary = BoundReadingMemo(page, pre ? "dxDBMemo4" : "dxDBMemo8", hexagram, "NOIDUNG_QUE");
     texts->addItem(QStringLiteral(u"Lời bàn"), commentary);
 
     LayoutGroup* periods = right->addGroup(QStringLiteral(u"Đại vận"), Qt::Vertical, 1);
@@ -247,11 +237,11 @@ QWidget* TfrmHaLacChitiet::buildHexagramPage(bool pre)
             [this, grid](const QPoint& at) { ElPopupMenu1->popup(grid->mapToGlobal(at)); });
     grid->view()->viewport()->installEventFilter(this);
     periods->addItem(QStringLiteral(" "), grid, 2);
-    auto* lineTranslation = memo(page, pre ? "dxDBMemo1" : "dxDBMemo5", lines, "DICH_HAO");
+    auto* lineTranslation = BoundReadingMemo(page, pre ? "dxDBMemo1" : "dxDBMemo5", lines, "DICH_HAO");
     periods->addItem(QStringLiteral(u"Dịch"), lineTranslation, 1);
-    auto* lineCommentary = memo(page, pre ? "dxDBMemo2" : "dxDBMemo6", lines, "NOIDUNG_HAO");
+    auto* lineCommentary = BoundReadingMemo(page, pre ? "dxDBMemo2" : "dxDBMemo6", lines, "NOIDUNG_HAO");
     periods->addItem(QStringLiteral(u"Lời bàn"), lineCommentary, 1);
-    auto* reading = memo(page, pre ? "dxDBMemo9" : "dxDBMemo10", lines, "HALAC_GIAI");
+    auto* reading = BoundReadingMemo(page, pre ? "dxDBMemo9" : "dxDBMemo10", lines, "HALAC_GIAI");
     periods->addItem(QStringLiteral(u"Giải đoán"), reading, 2);
 
     if (pre) {

@@ -30,16 +30,6 @@ T* named(T* object, const QString& name)
     return object;
 }
 
-QPlainTextEdit* memo(QWidget* parent, const QString& name, DatasetSource* source, const char* field)
-{
-    auto* edit = named(new QPlainTextEdit(parent), name);
-    edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // Three lines at least; the rest of the height is shared out by the layout.
-    edit->setMinimumHeight(3 * edit->fontMetrics().lineSpacing() + 2 * edit->frameWidth() + 6);
-    DBFieldLink::bind(edit, source, QLatin1String(field));
-    return edit;
-}
-
 QLabel* signLabel(QWidget* parent, const QString& name)
 {
     auto* label = named(new QLabel(parent), name);
@@ -124,9 +114,9 @@ void TPeriodReadingWindow::buildWindow(DatasetQuery* periods, DatasetSource* per
     dxDBEdit1->setReadOnly(true);
     DBFieldLink::bind(dxDBEdit1, periodsSource, QStringLiteral("NGUYEN_QUE"));
     texts->addItem(QStringLiteral(u"Lời quẻ"), dxDBEdit1);
-    dxDBMemo3 = memo(this, QStringLiteral("dxDBMemo3"), periodsSource, "DICH_QUE");
+    dxDBMemo3 = BoundReadingMemo(this, "dxDBMemo3", periodsSource, "DICH_QUE");
     texts->addItem(QStringLiteral(u"Dịch"), dxDBMemo3);
-    dxDBMemo4 = memo(this, QStringLiteral("dxDBMemo4"), periodsSource, "NOIDUNG_QUE");
+    dxDBMemo4 = BoundReadingMemo(this, "dxDBMemo4", periodsSource, "NOIDUNG_QUE");
     texts->addItem(QStringLiteral(u"Lời bàn"), dxDBMemo4);
 
     LayoutGroup* lineGroup = right->addGroup(m_texts.linesGroup, Qt::Vertical, 1);
@@ -141,11 +131,11 @@ void TPeriodReadingWindow::buildWindow(DatasetQuery* periods, DatasetSource* per
                      return paintMarkedLine(p, o, i);
                  });
     lineGroup->addItem(QStringLiteral(" "), dxgHaoChu, 2);
-    dxDBMemo1 = memo(this, QStringLiteral("dxDBMemo1"), linesSource, "DICH_HAO");
+    dxDBMemo1 = BoundReadingMemo(this, "dxDBMemo1", linesSource, "DICH_HAO");
     lineGroup->addItem(QStringLiteral(u"Dịch"), dxDBMemo1, 1);
-    dxDBMemo2 = memo(this, QStringLiteral("dxDBMemo2"), linesSource, "NOIDUNG_HAO");
+    dxDBMemo2 = BoundReadingMemo(this, "dxDBMemo2", linesSource, "NOIDUNG_HAO");
     lineGroup->addItem(QStringLiteral(u"Lời bàn"), dxDBMemo2, 1);
-    edHaLacGiaidoan = memo(this, QStringLiteral("edHaLacGiaidoan"), linesSource, "HALAC_GIAI");
+    edHaLacGiaidoan = BoundReadingMemo(this, "edHaLacGiaidoan", linesSource, "HALAC_GIAI");
     lineGroup->addItem(QStringLiteral(u"Giải đoán"), edHaLacGiaidoan, 2);
 }
 

@@ -6,6 +6,7 @@
 #include "DatasetSource.h"
 #include "GlobalInterface.h"
 #include "LayoutControl.h"
+#include "ReadingWindow.h"
 #include "frmDMIChing.h"
 
 #include <QAction>
@@ -45,11 +46,7 @@ DatasetQuery* PersonWindow::qryNguoi() const
 
 LayoutControl* PersonWindow::addLayoutControl(const char* name)
 {
-    auto* control = new LayoutControl(this);
-    control->setObjectName(QString::fromLatin1(name));
-    if (InterfaceDM)
-        control->setLookAndFeel(InterfaceDM->StyleQuavel);
-    return control;
+    return QuavelLayoutControl(name, this);
 }
 
 QPushButton* PersonWindow::actionButton(const char* name, const QString& caption, QAction* action)

@@ -1,5 +1,6 @@
 #include "ReadingWindow.h"
 
+#include "DBFieldLink.h"
 #include "DMInterface.h"
 #include "DatasetQuery.h"
 #include "DatasetSource.h"
@@ -90,6 +91,11 @@ void ReadingWindow::setCloseOrder(const QList<DatasetQuery*>& queries)
 
 LayoutControl* ReadingWindow::addLayoutControl(const char* name, QWidget* parent)
 {
+    return QuavelLayoutControl(name, parent);
+}
+
+LayoutControl* QuavelLayoutControl(const char* name, QWidget* parent)
+{
     auto* control = new LayoutControl(parent);
     control->setObjectName(QString::fromLatin1(name));
     if (InterfaceDM)
@@ -110,6 +116,16 @@ QPlainTextEdit* ReadingMemo(const char* name)
     auto* box = NamedComponent(new QPlainTextEdit, name);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setTabChangesFocus(true);
+    return box;
+}
+
+QPlainTextEdit* BoundReadingMemo(QWidget* parent, const char* name, DatasetSource* source, const char* field)
+{
+    QPlainTextEdit* box = ReadingMemo(name);
+    box->setParent(parent);
+    // Three lines at least; the rest of the height is shared out by the layout.
+    box->setMinimumHeight(3 * box->fontMetrics().lineSpacing() + 2 * box->frameWidth() + 6);
+    DBFieldLink::bind(box, source, QLatin1String(field));
     return box;
 }
 

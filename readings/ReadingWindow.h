@@ -80,6 +80,11 @@ T* NamedComponent(T* object, const char* name)
 
 // A read-only text of the book: the vertical scroll bar always shown, Tab moves on.
 QPlainTextEdit* ReadingMemo(const char* name);
+// The same, at least three lines tall, showing `field` of `source`'s current row.
+QPlainTextEdit* BoundReadingMemo(QWidget* parent, const char* name, DatasetSource* source, const char* field);
+
+// A layout control painted with StyleQuavel until the style routine picks the active look.
+LayoutControl* QuavelLayoutControl(const char* name, QWidget* parent);
 
 // ---- Hexagram pictures ----
 
