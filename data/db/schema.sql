@@ -33,6 +33,10 @@ CREATE TABLE HAO (
     CONSTRAINT CK_HAO_AM_DUONG CHECK (AM_DUONG_HAO IN (0, 1))
 );
 
+/* The nuclear-hexagram lookup asks for a line place and its yin or yang across all hexagrams;
+   without this index it reads every line row, texts and all, on each cast. */
+CREATE INDEX IX_HAO_VI_AM_DUONG ON HAO (STT_HAO, AM_DUONG_HAO);
+
 /* Person records, the only table the program writes. */
 CREATE TABLE NGUOI (
     STT_NGUOI    INTEGER NOT NULL,
