@@ -2,14 +2,15 @@
 // starting a process to the first paint of its main window, seen from outside (loading the
 // program, Qt and the embedded database engine counts). The program runs its real start-up on a
 // copy of the built KINHDICH.GDB, with settings of its own; the empty window is a QMainWindow and
-// nothing else. Run it under a virtual display (xvfb-run -a bench_startup) to measure what a user
-// sees; without a display it falls back to the offscreen platform.
+// nothing else. Run it under a virtual display inside a session message bus, as on a desktop
+// (dbus-run-session -- xvfb-run -a bench_startup), to measure what a user sees: without a bus,
+// Qt's accessibility support tries to start one when the first text is set, which no desktop
+// start pays. Without a display it falls back to the offscreen platform.
 //
 //   bench_startup [--benchmark_...]     needs QO_BIN_DIR (the build's bin folder) or runs beside it
 #include "ProgramBlock.h"
 
 #include "GuardedApplication.h"
-#include "TerminationSignals.h"
 
 #include <QApplication>
 #include <QDir>
@@ -61,10 +62,8 @@ private:
 
 int runProgram(int argc, char** argv, const char* folder)
 {
-    CatchTerminationSignals();
+    PrepareProgram(QString::fromLocal8Bit(folder));
     GuardedApplication application(argc, argv);
-    application.setOrganizationName(QStringLiteral("QUAVEL"));
-    application.setApplicationName(QStringLiteral("ORVEN"));
     FirstPaint paint("frmMain");
     RunProgram(application, QString::fromLocal8Bit(folder));
     return 0;

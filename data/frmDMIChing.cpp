@@ -13,6 +13,7 @@ TIchingDM* IchingDM = nullptr;
 namespace {
 
 const QString DatabaseFileName = QStringLiteral("KINHDICH.GDB");
+const QString DatabaseUser = QStringLiteral("SYSDBA");
 
 const QStringList HaoOfQue{QStringLiteral("select * from hao"), QStringLiteral("where hao.stt_que = :STT_QUE")};
 
@@ -117,7 +118,7 @@ void checkBook(const DatasetConnection& connection)
 
 } // namespace
 
-TIchingDM::TIchingDM(QObject* parent, const QString& programFolder)
+TIchingDM::TIchingDM(QObject* parent, const QString& programFolder, Connect when)
     : QObject(parent), m_programFolder(programFolder)
 {
     setObjectName(QStringLiteral("IchingDM"));
@@ -161,7 +162,8 @@ TIchingDM::TIchingDM(QObject* parent, const QString& programFolder)
     qryNguoi->setAfterInsertHandler([this] { qryNguoiAfterInsert(); });
     qryNguoi->setBeforePostHandler([this] { return qryNguoiBeforePost(); });
 
-    DataModuleCreate();
+    if (when == Connect::AtCreation)
+        DataModuleCreate();
 }
 
 TIchingDM::~TIchingDM()
@@ -192,13 +194,19 @@ QString TIchingDM::databasePassword()
     return settings.value(QStringLiteral("Database/Password"), QStringLiteral("plumbgrid")).toString();
 }
 
+void TIchingDM::AttachBookAhead(const QString& programFolder)
+{
+    DatasetConnection::attachAhead(QDir(programFolder).filePath(DatabaseFileName), DatabaseUser, databasePassword(),
+                                   QString::fromLatin1(BookCheck));
+}
+
 void TIchingDM::DataModuleCreate()
 {
     if (ConnectionDB->isConnected())
         ConnectionDB->disconnect();
     const QString folder = m_programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : m_programFolder;
     ConnectionDB->setDatabaseName(QDir(folder).filePath(DatabaseFileName));
-    ConnectionDB->setUserName(QStringLiteral("SYSDBA"));
+    ConnectionDB->setUserName(DatabaseUser);
     ConnectionDB->setPassword(databasePassword());
     try {
         ConnectionDB->connect();

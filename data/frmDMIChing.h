@@ -3,8 +3,9 @@
 // program's folder, and the queries that several windows share (hexagrams, lines, the nuclear
 // hexagram, the Mai Hoa main and changed hexagrams, the birth hexagram and the person records).
 //
-// Creating the module connects. When that fails the user is told so in the program's message box
-// and the application is asked to quit at the first turn of its event loop.
+// Creating the module connects, unless its creator asks to connect later (DataModuleCreate). When
+// connecting fails the user is told so in the program's message box and the application is asked
+// to quit at the first turn of its event loop.
 #include "DatasetConnection.h"
 #include "DatasetQuery.h"
 #include "DatasetSource.h"
@@ -20,9 +21,12 @@ class TIchingDM : public QObject
 {
     Q_OBJECT
 public:
+    enum class Connect { AtCreation, Later };
+
     // `programFolder` is the folder KINHDICH.GDB is opened in; empty means the folder of the
     // executable. The module becomes IchingDM.
-    explicit TIchingDM(QObject* parent = nullptr, const QString& programFolder = QString());
+    explicit TIchingDM(QObject* parent = nullptr, const QString& programFolder = QString(),
+                       Connect when = Connect::AtCreation);
     ~TIchingDM() override;
 
     DatasetConnection* ConnectionDB;
@@ -50,6 +54,10 @@ public:
     // The password sent to the database: setting "Database/Password" of database.ini in the
     // program's config folder, with the engine's usual password as default.
     static QString databasePassword();
+
+    // Starts opening KINHDICH.GDB of `programFolder` on a thread of its own (with the book check
+    // as its first statement), for the module that connects to it later to take over.
+    static void AttachBookAhead(const QString& programFolder);
 
     // Registry routines of the options window. DataType: 0 keep the stored kind, 1 string,
     // 2 expandable string, 3 32-bit number, 4 binary. Both raise RegistryError on failure.

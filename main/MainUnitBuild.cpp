@@ -109,6 +109,21 @@ void followAction(QPushButton* button, QAction* action)
     QObject::connect(action, &QAction::enabledChanged, button, &QPushButton::setEnabled);
 }
 
+// The window's pictures, drawn into bitmaps at build time.
+QIcon picture(const char* name)
+{
+    return QIcon(QStringLiteral(":/main/%1.png").arg(QLatin1String(name)));
+}
+
+// The program's emblem at every size drawn for it, for the window manager and the notification area.
+QIcon programIcon()
+{
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64, 128})
+        icon.addFile(QStringLiteral(":/main/quavel-orven-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
 LayoutControl* pageLayout(QWidget* page, const char* name)
 {
     auto* control = named(new LayoutControl(page), name);
@@ -124,7 +139,7 @@ void TfrmMain::buildFrame()
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(ProgramTitle);
-    setWindowIcon(QIcon(QStringLiteral(":/main/quavel-orven.svg")));
+    setWindowIcon(programIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     QFont tahoma(QStringLiteral("Tahoma"));
@@ -134,7 +149,7 @@ void TfrmMain::buildFrame()
     // The window manager shows the title; the strip carries only the hide button, and only while
     // a notification area exists (FollowNotificationArea).
     ElFormCaption1 = named(new CaptionStrip(this), "ElFormCaption1");
-    ElFormCaption1->addButton(QIcon(QStringLiteral(":/main/hide.svg")), QStringLiteral(u"Ẩn xuống khay hệ thống"));
+    ElFormCaption1->addButton(picture("hide"), QStringLiteral(u"Ẩn xuống khay hệ thống"));
     ElFormCaption1->setVisible(false);
     connect(ElFormCaption1, &CaptionStrip::buttonClicked, this, [this](int index) {
         if (index == 0)
@@ -169,7 +184,7 @@ void TfrmMain::buildFrame()
     for (const auto& entry : buttons) {
         auto* button = named(new GraphicButton(ElPanel1), entry.name);
         button->setText(entry.caption);
-        button->setIcon(QIcon(QStringLiteral(":/main/%1.svg").arg(QLatin1String(entry.picture))));
+        button->setIcon(picture(entry.picture));
         button->setFixedSize(75, 60);
         connect(button, &GraphicButton::clicked, this, entry.command);
         bar->addWidget(button, 0, Qt::AlignHCenter);
@@ -193,7 +208,7 @@ void TfrmMain::buildFrame()
     connect(RxClock1, &ClockControl::getTime, this, &TfrmMain::RxClock1GetTime);
     imgQUAVEL = named(new QLabel(ElPanel1), "imgQUAVEL");
     imgQUAVEL->setFixedSize(91, 27);
-    imgQUAVEL->setPixmap(QIcon(QStringLiteral(":/main/logo.svg")).pixmap(QSize(91, 27), devicePixelRatioF()));
+    imgQUAVEL->setPixmap(picture("logo").pixmap(QSize(91, 27), devicePixelRatioF()));
     imgQUAVEL->setToolTip(MakerWebPage);
     imgQUAVEL->installEventFilter(this);
     bar->addWidget(imgQUAVEL, 0, Qt::AlignHCenter);
@@ -307,7 +322,7 @@ void TfrmMain::buildMenus()
     ElMenuItem16 = entry(ppmTrayIcon, "ElMenuItem16", QStringLiteral(u"Thoát"), &TfrmMain::ElMenuItem16Click);
 
     // The notification-area icon lives as long as the program.
-    ImageListTray = {QIcon(QStringLiteral(":/main/quavel-orven.svg"))};
+    ImageListTray = {windowIcon()};
     ElTrayIcon1 = named(new QSystemTrayIcon(ImageListTray.first(), this), "ElTrayIcon1");
     ElTrayIcon1->setToolTip(ProgramTitle);
     ElTrayIcon1->setContextMenu(ppmTrayIcon);
@@ -462,7 +477,7 @@ void TfrmMain::buildMaihoaPage()
     edtMaihoaHour = timeEditor(hourRow, "edtMaihoaHour");
     hourRow->addItem(QStringLiteral(u"Giờ"), edtMaihoaHour, 1);
     btnNowMaihoa = named(new QToolButton(hourRow), "btnNowMaihoa");
-    btnNowMaihoa->setIcon(QIcon(QStringLiteral(":/main/now.svg")));
+    btnNowMaihoa->setIcon(picture("now"));
     btnNowMaihoa->setToolTip(QStringLiteral(u"Bây giờ"));
     btnNowMaihoa->setFixedSize(21, 21);
     btnNowMaihoa->setCursor(Qt::PointingHandCursor);
@@ -604,17 +619,19 @@ void TfrmMain::buildBattuPage()
     commands->addWidget(btnChitietQueBattu);
     commands->addStretch();
     // The person-record commands: open and save.
-    auto glyphButton = [commands](const char* name, QAction* action, QStyle::StandardPixmap glyph) {
+    // Pictures of our own: the style's standard ones send Qt through the desktop's icon themes,
+    // which costs the window's opening more than the rest of this page.
+    auto glyphButton = [commands](const char* name, QAction* action, const char* glyph) {
         auto* button = named(new QToolButton(commands), name);
         button->setDefaultAction(action);
-        button->setIcon(button->style()->standardIcon(glyph));
+        button->setIcon(picture(glyph));
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
         button->setCursor(Qt::PointingHandCursor);
         commands->addWidget(button);
         return button;
     };
-    ElPopupButton2 = glyphButton("ElPopupButton2", acMoThongtin, QStyle::SP_DialogOpenButton);
-    ElPopupButton1 = glyphButton("ElPopupButton1", acLuuThongtin, QStyle::SP_DialogSaveButton);
+    ElPopupButton2 = glyphButton("ElPopupButton2", acMoThongtin, "open");
+    ElPopupButton1 = glyphButton("ElPopupButton1", acLuuThongtin, "save");
 
     connect(btnLayQueBattu, &QPushButton::clicked, this, &TfrmMain::btnLayQueBattuClick);
     connect(acQueBatTu, &QAction::triggered, this, &TfrmMain::acQueBatTuExecute);

@@ -10,10 +10,12 @@
 #include "PictureKinds.h"
 #include "SingleInstance.h"
 #include "TerminationSignals.h"
+#include "WarmUp.h"
 #include "frmDMIChing.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <memory>
 
@@ -51,10 +53,42 @@ protected:
     }
 };
 
+// However the start ends, the threads started ahead are joined and an attachment started ahead
+// and not taken over is closed.
+struct FinishAhead
+{
+    FinishAhead() = default;
+    FinishAhead(const FinishAhead&) = delete;
+    FinishAhead& operator=(const FinishAhead&) = delete;
+    ~FinishAhead()
+    {
+        FinishWarmUp();
+        DatasetConnection::dropAttachAhead();
+    }
+};
+
 } // namespace
+
+void PrepareProgram(const QString& programFolder)
+{
+    CatchTerminationSignals();
+    WarmUpFonts();
+    QCoreApplication::setOrganizationName(QStringLiteral("QUAVEL"));
+    QCoreApplication::setApplicationName(QStringLiteral("ORVEN"));
+    if (!programFolder.isEmpty())
+        TIchingDM::AttachBookAhead(DatabaseFolder(programFolder));
+}
+
+QString ExecutableFolder()
+{
+    const QString executable = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    return executable.isEmpty() ? QString() : QFileInfo(executable).path();
+}
 
 int RunProgram(QApplication& application, const QString& programFolder)
 {
+    const FinishAhead finishAhead;
+    WarmUpPictureFormats();
     CatchTerminationSignals();
     QuitOnTerminationSignals();
     PictureKinds::registerStandardKinds();
@@ -71,20 +105,23 @@ int RunProgram(QApplication& application, const QString& programFolder)
 
     SetInterfaceRegKey(QStringLiteral("SoftWare\\QUAVEL\\ORVEN\\Interface"));
     auto interfaceModule = std::make_unique<TInterfaceDM>();
-    std::unique_ptr<TIchingDM> databaseModule;
+    // The window is built before the data module connects, so that building it and opening the
+    // book overlap; it is shown only once the book is open.
+    auto databaseModule =
+        std::make_unique<TIchingDM>(nullptr, DatabaseFolder(programFolder), TIchingDM::Connect::Later);
+    auto window = std::make_unique<TfrmMain>();
+    frmMain = window.get();
     bool failedWithMessage = false;
     {
         MessageBoxSeen message;
-        databaseModule = std::make_unique<TIchingDM>(nullptr, DatabaseFolder(programFolder));
+        databaseModule->DataModuleCreate();
         failedWithMessage = !databaseModule->ConnectionDB->isConnected() && message.seen;
     }
     // The engine has put its own signal handlers in place while it attached: take them back.
     QuitOnTerminationSignals();
 
     int code = 0;
-    if (!TerminationRequested()) {
-        auto window = std::make_unique<TfrmMain>();
-        frmMain = window.get();
+    if (databaseModule->ConnectionDB->isConnected() && !TerminationRequested()) {
         SetMsgDlgOwner(frmMain);
         // Closing the main window ends the program, also while it is hidden in the notification
         // area and a last other window closes (which would not end it).
@@ -93,11 +130,11 @@ int RunProgram(QApplication& application, const QString& programFolder)
         if (!TerminationRequested())
             code = application.exec();
         SetMsgDlgOwner(nullptr);
-        window.reset();
     } else {
         // Ended before the loop ran: a quit the data module queued must not end a later loop.
         QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
     }
+    window.reset();
     ForgetTerminationRequest();
     databaseModule.reset();
     interfaceModule.reset();

@@ -4,12 +4,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QStandardPaths>
 #include <QtGlobal>
 
 #include <atomic>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -38,12 +42,59 @@ void prepareEmbeddedEngine()
         qputenv("FIREBIRD_LOCK", QFile::encodeName(folder));
 }
 
+std::atomic<int> connectionCounter{0};
+
+// An attachment started ahead of the connection that will use it. The worker registers the
+// connection, opens it and hands its driver to the thread that started it.
+struct AheadAttachment
+{
+    QString path;
+    QString user;
+    QString password;
+    QString connectionName;
+    QString error; // empty when the file opened
+    std::thread worker;
+
+    ~AheadAttachment()
+    {
+        if (worker.joinable())
+            worker.join();
+    }
+};
+
+std::mutex aheadLock;
+std::unique_ptr<AheadAttachment> ahead;
+
+bool sameFile(const QString& a, const QString& b)
+{
+    if (a == b)
+        return true;
+    const QString canonicalA = QFileInfo(a).canonicalFilePath();
+    return !canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath();
+}
+
+// Opens the connection registered by attachAhead and runs its warm-up. Nothing else touches the
+// connection until the worker is joined.
+void openOnWorker(QSqlDatabase db, AheadAttachment* attachment, const QString& warmUpSql)
+{
+    if (!db.open()) {
+        attachment->error = errorText(db.lastError());
+        return;
+    }
+    if (warmUpSql.isEmpty())
+        return;
+    QSqlQuery warmUp(db);
+    warmUp.setForwardOnly(true);
+    if (warmUp.exec(warmUpSql))
+        while (warmUp.next()) {
+        }
+}
+
 } // namespace
 
 DatasetConnection::DatasetConnection(QObject* parent) : QObject(parent)
 {
-    static std::atomic<int> counter{0};
-    m_connectionName = QStringLiteral("DatasetConnection-%1").arg(++counter);
+    m_connectionName = QStringLiteral("DatasetConnection-%1").arg(++connectionCounter);
 }
 
 DatasetConnection::~DatasetConnection()
@@ -56,6 +107,24 @@ void DatasetConnection::connect()
 {
     if (isConnected())
         disconnect();
+    std::unique_ptr<AheadAttachment> taken;
+    {
+        const std::lock_guard<std::mutex> lock(aheadLock);
+        if (ahead && sameFile(ahead->path, m_databaseName) && ahead->user == m_userName && ahead->password == m_password)
+            taken = std::move(ahead);
+    }
+    if (taken) {
+        if (taken->worker.joinable())
+            taken->worker.join();
+        if (!taken->error.isEmpty()) {
+            QSqlDatabase::removeDatabase(taken->connectionName);
+            throw DatasetError(taken->error);
+        }
+        QSqlDatabase::removeDatabase(m_connectionName);
+        m_connectionName = taken->connectionName;
+        emit connectedChanged(true);
+        return;
+    }
     prepareEmbeddedEngine();
     QSqlDatabase db = QSqlDatabase::contains(m_connectionName)
         ? QSqlDatabase::database(m_connectionName, false)
@@ -79,6 +148,46 @@ void DatasetConnection::disconnect()
         return;
     db.close();
     emit connectedChanged(false);
+}
+
+void DatasetConnection::attachAhead(const QString& path, const QString& user, const QString& password,
+                                    const QString& warmUpSql)
+{
+    dropAttachAhead();
+    prepareEmbeddedEngine(); // the environment is set before any other thread reads it
+    auto attachment = std::make_unique<AheadAttachment>();
+    attachment->path = path;
+    attachment->user = user;
+    attachment->password = password;
+    attachment->connectionName = QStringLiteral("DatasetConnection-%1").arg(++connectionCounter);
+    // The driver is loaded here: Qt's plugin lookup is not safe beside the application object's
+    // creation, and the connection belongs to this thread. Only the opening moves to the worker.
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), attachment->connectionName);
+    if (!db.isValid()) {
+        attachment->error = QStringLiteral("The Firebird driver (QIBASE) is not available");
+    } else {
+        db.setDatabaseName(path);
+        db.setUserName(user);
+        db.setPassword(password);
+        attachment->worker = std::thread(openOnWorker, db, attachment.get(), warmUpSql);
+    }
+    const std::lock_guard<std::mutex> lock(aheadLock);
+    ahead = std::move(attachment);
+}
+
+void DatasetConnection::dropAttachAhead()
+{
+    std::unique_ptr<AheadAttachment> dropped;
+    {
+        const std::lock_guard<std::mutex> lock(aheadLock);
+        dropped = std::move(ahead);
+    }
+    if (!dropped)
+        return;
+    if (dropped->worker.joinable())
+        dropped->worker.join();
+    QSqlDatabase::database(dropped->connectionName, false).close();
+    QSqlDatabase::removeDatabase(dropped->connectionName);
 }
 
 bool DatasetConnection::isConnected() const

@@ -25,7 +25,9 @@ public:
     void setPassword(const QString& password) { m_password = password; }
 
     // Attaches the file. Throws DatasetError with the engine's message when that fails; the
-    // connection then stays closed.
+    // connection then stays closed. When the same file was started ahead (attachAhead) with the
+    // same user and password, that attachment is taken over, waiting for it if need be, with the
+    // same outcome and the same errors.
     void connect();
     void disconnect();
     bool isConnected() const;
@@ -36,6 +38,15 @@ public:
 
     // The generator's value after adding `increment`.
     qint64 generatorValue(const QString& generator, int increment = 1) const;
+
+    // Starts attaching `path` on a thread of its own, so that the engine loads and the file opens
+    // while the caller builds its windows; `warmUpSql`, if given, runs there once attached, so its
+    // first run on the connection is cheap (its outcome is not kept). One attachment at a time is
+    // started ahead; it belongs to the calling thread, which takes it over or drops it.
+    static void attachAhead(const QString& path, const QString& user, const QString& password,
+                            const QString& warmUpSql = {});
+    // Waits for an attachment started ahead that no connect() took over, and closes it.
+    static void dropAttachAhead();
 
 signals:
     void connectedChanged(bool connected);

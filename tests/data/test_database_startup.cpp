@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <optional>
+#include <tuple>
 
 #include <unistd.h>
 
@@ -27,7 +28,9 @@ struct FailureCase
     std::function<void(const QString& file)> prepare;
 };
 
-class StartUpFailure : public ::testing::TestWithParam<FailureCase>
+// Each file twice: attached when the module is created, and started ahead (as the program does)
+// and taken over when the module connects later.
+class StartUpFailure : public ::testing::TestWithParam<std::tuple<FailureCase, bool>>
 {
 };
 
@@ -36,7 +39,8 @@ TEST_P(StartUpFailure, OneMessageThenTheEventLoopEndsAtItsFirstTurn)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString file = QDir(folder.path()).filePath(QStringLiteral("KINHDICH.GDB"));
-    GetParam().prepare(file);
+    const auto& [failure, ahead] = GetParam();
+    failure.prepare(file);
     const auto contents = [&] {
         QFile f(file);
         return f.open(QIODevice::ReadOnly) ? std::optional(f.readAll()) : std::nullopt;
@@ -44,7 +48,13 @@ TEST_P(StartUpFailure, OneMessageThenTheEventLoopEndsAtItsFirstTurn)
     const std::optional<QByteArray> before = contents();
 
     MsgBoxWatcher watcher;
-    TIchingDM dm(nullptr, folder.path());
+    if (ahead)
+        TIchingDM::AttachBookAhead(folder.path());
+    TIchingDM dm(nullptr, folder.path(), ahead ? TIchingDM::Connect::Later : TIchingDM::Connect::AtCreation);
+    if (ahead) {
+        EXPECT_TRUE(watcher.boxes.empty()) << "nothing is said before the module connects";
+        dm.DataModuleCreate();
+    }
     EXPECT_FALSE(dm.ConnectionDB->isConnected());
     ASSERT_EQ(watcher.boxes.size(), 1);
     EXPECT_EQ(watcher.boxes[0].text, QStringLiteral(u"Không khởi động được chương trình! (Lỗi Local DB)"));
@@ -106,7 +116,7 @@ void makeForeignDatabase(const QString& file)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, StartUpFailure,
-    ::testing::Values(FailureCase{"missing", [](const QString&) {}},
+    ::testing::Combine(::testing::Values(FailureCase{"missing", [](const QString&) {}},
                       FailureCase{"empty", [](const QString& f) { writeFile(f, {}); }},
                       FailureCase{"corrupt",
                                   [](const QString& f) {
@@ -131,10 +141,11 @@ INSTANTIATE_TEST_SUITE_P(
                                       writeFile(f, built.read(built.size() / 2));
                                   }},
                       FailureCase{"database of another program", [](const QString& f) { makeForeignDatabase(f); }}),
+                       ::testing::Bool()),
     [](const auto& info) {
-        QString name = QString::fromLatin1(info.param.label);
+        QString name = QString::fromLatin1(std::get<0>(info.param).label);
         name.replace(u' ', u'_');
-        return name.toStdString();
+        return name.toStdString() + (std::get<1>(info.param) ? "_started_ahead" : "");
     });
 
 // Run in a process of its own by the tests below: the module with no folder given opens the

@@ -20,6 +20,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QThread>
 
@@ -78,7 +79,8 @@ TEST(ProgramStart, WithoutTheDatabaseShowsOneMessageThenEnds)
         // Steps before the database: the settings key and the interface module.
         EXPECT_EQ(InterfaceRegKey, "SoftWare\\QUAVEL\\ORVEN\\Interface");
         EXPECT_NE(InterfaceDM, nullptr);
-        EXPECT_EQ(frmMain, nullptr); // the window comes after
+        // The window is built while the book opens, and shown only once it is open.
+        EXPECT_TRUE(frmMain == nullptr || !frmMain->isVisible());
         EXPECT_EQ(box.parentWidget(), nullptr);
         EXPECT_EQ(box.LblContent->text(), "Không khởi động được chương trình! (Lỗi Local DB)");
         EXPECT_TRUE(box.btnClose->isVisibleTo(&box));
@@ -89,7 +91,7 @@ TEST(ProgramStart, WithoutTheDatabaseShowsOneMessageThenEnds)
     EXPECT_NE(code, Watchdog::Code) << "the program waited for input after the message";
     EXPECT_EQ(code, 1) << "a failed start must say so to whoever started it";
     EXPECT_EQ(watcher.messageBoxes, 1);
-    EXPECT_TRUE(watcher.mainWindowShown); // for a moment, as the program block runs on
+    EXPECT_FALSE(watcher.mainWindowShown); // a failed start shows no window behind its message
     EXPECT_EQ(frmMain, nullptr);
     EXPECT_EQ(IchingDM, nullptr);
 }
@@ -101,17 +103,23 @@ TEST(ProgramStart, RunsWithTheDatabaseUntilTheExitQuestionIsAnsweredYes)
     StartWatcher watcher;
     Watchdog watchdog;
     bool checked = false;
+    const qsizetype connectionsBefore = QSqlDatabase::connectionNames().size();
     QTimer::singleShot(300, [&] {
         ASSERT_NE(frmMain, nullptr);
         EXPECT_TRUE(frmMain->isVisible());
         EXPECT_EQ(frmMain->pgSolvane->currentIndex(), 0);
         EXPECT_TRUE(IchingDM->ConnectionDB->isConnected());
+        EXPECT_EQ(QSqlDatabase::connectionNames().size(), connectionsBefore + 1)
+            << "the book opened ahead is the data module's connection";
         EXPECT_EQ(watcher.messageBoxes, 0);
         checked = true;
         answerNextMessageBox("btnYes");
         frmMain->btnThoatClick();
     });
+    // As main() does: the book starts opening before the window is built.
+    PrepareProgram(database.folder());
     EXPECT_EQ(RunProgram(*qApp, database.folder()), 0);
+    EXPECT_EQ(QSqlDatabase::connectionNames().size(), connectionsBefore);
     EXPECT_TRUE(checked);
     EXPECT_EQ(watcher.messageBoxes, 1);
 }

@@ -7,6 +7,7 @@
 #include "DatasetSql.h"
 #include "TempDatabase.h"
 
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
@@ -379,6 +380,70 @@ TEST(DatasetConnectionFailure, MissingFileThrowsAndStaysClosed)
     EXPECT_THROW(connection.connect(), DatasetError);
     EXPECT_FALSE(connection.isConnected());
     EXPECT_THROW(connection.execute(QStringLiteral("select 1 from rdb$database")), DatasetError);
+}
+
+// An attachment started ahead is what the next connect() to the same file, user and password
+// works on: one connection in all, the warm-up already run, and the same errors as attaching then.
+TEST(DatasetConnectionAhead, TakenOverByTheMatchingConnectOnly)
+{
+    TempDatabase db;
+    ASSERT_TRUE(db.isValid()) << qPrintable(db.error());
+    const QStringList before = QSqlDatabase::connectionNames();
+    const QString user = QStringLiteral("SYSDBA");
+
+    DatasetConnection::attachAhead(db.filePath(), user, {}, QStringLiteral("select count(*) from que"));
+    {
+        DatasetConnection other; // another file: attaches on its own, leaves the one ahead alone
+        other.setDatabaseName(QStringLiteral("/nonexistent/KINHDICH.GDB"));
+        other.setUserName(user);
+        EXPECT_THROW(other.connect(), DatasetError);
+    }
+    DatasetConnection connection;
+    connection.setDatabaseName(db.filePath());
+    connection.setUserName(user);
+    connection.connect();
+    ASSERT_TRUE(connection.isConnected());
+    EXPECT_EQ(QSqlDatabase::connectionNames().size(), before.size() + 1) << "taken over, not attached again";
+    QSqlQuery count = connection.execute(QStringLiteral("select count(*) from hao"));
+    ASSERT_TRUE(count.next());
+    EXPECT_EQ(count.value(0).toInt(), 384);
+    DatasetConnection::dropAttachAhead(); // nothing left to drop
+    EXPECT_TRUE(connection.isConnected());
+}
+
+TEST(DatasetConnectionAhead, FailureComesBackFromConnectAndDropLeavesNothing)
+{
+    const QStringList before = QSqlDatabase::connectionNames();
+    {
+        DatasetConnection direct;
+        direct.setDatabaseName(QStringLiteral("/nonexistent/KINHDICH.GDB"));
+        direct.setUserName(QStringLiteral("SYSDBA"));
+        QString directError;
+        try {
+            direct.connect();
+        } catch (const DatasetError& error) {
+            directError = QString::fromUtf8(error.what());
+        }
+        ASSERT_FALSE(directError.isEmpty());
+
+        DatasetConnection::attachAhead(direct.databaseName(), direct.userName(), {});
+        DatasetConnection taking;
+        taking.setDatabaseName(direct.databaseName());
+        taking.setUserName(direct.userName());
+        try {
+            taking.connect();
+            ADD_FAILURE() << "a missing file was taken over as open";
+        } catch (const DatasetError& error) {
+            EXPECT_EQ(QString::fromUtf8(error.what()), directError);
+        }
+        EXPECT_FALSE(taking.isConnected());
+    }
+
+    TempDatabase db; // started ahead and never taken: dropped with its connection
+    ASSERT_TRUE(db.isValid()) << qPrintable(db.error());
+    DatasetConnection::attachAhead(db.filePath(), QStringLiteral("SYSDBA"), {});
+    DatasetConnection::dropAttachAhead();
+    EXPECT_EQ(QSqlDatabase::connectionNames(), before);
 }
 
 } // namespace

@@ -1,0 +1,9 @@
+#pragma once
+// Work that libraries do slowly the first time they are asked, started on threads of their own
+// while the program does other things, so that the main window finds it done: the font
+// configuration (before the application object exists) and the list of picture formats (once it
+// exists, as Qt's plugin lookup is not safe beside its creation). Nothing depends on the threads'
+// results; FinishWarmUp joins them.
+void WarmUpFonts();
+void WarmUpPictureFormats();
+void FinishWarmUp();
