@@ -102,6 +102,10 @@ protected:
         interfaceModule = std::make_unique<TInterfaceDM>();
         window = std::make_unique<TfrmMain>();
         frmMain = window.get();
+        // The clock stands still at moments the tests choose, and the two-hourly reading falls on
+        // a moment drawn at random: where the two met, its window would wait for an answer in a
+        // test that lets the event loop run. No reading comes unless a test schedules one.
+        window->TipHour.fill(-1);
         SetMsgDlgOwner(window.get());
         window->show();
     }

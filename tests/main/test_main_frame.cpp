@@ -163,6 +163,7 @@ TEST_F(MainWindowTest, ARefusedCloseDoesNotEndTheProgram)
 
 TEST_F(MainWindowTest, DrawsTheTwoHourlyMomentsWithinTheirPeriods)
 {
+    window->ScheduleHourlyTips(); // as the window's creation does (the fixture cleared them)
     EXPECT_EQ(window->TipHour[1], 23);
     for (int period = 1; period <= 12; ++period) {
         if (period > 1) {
