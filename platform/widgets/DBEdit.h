@@ -1,5 +1,6 @@
 #pragma once
-// A data-bound edit: a line edit with a background colour and a border colour of its own.
+// A data-bound edit: a line edit with a background colour and a border colour of its own. A text
+// longer than the box can be read whole in its tooltip.
 #include "ColorValue.h"
 
 #include <QLineEdit>
@@ -15,8 +16,12 @@ public:
     ColorValue borderColor() const { return m_borderColor; }
     void setBorderColor(ColorValue color);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void restyle();
+    void followOverflow();
 
     ColorValue m_color{0xFFFFFF};
     ColorValue m_borderColor = ColorValue::buttonShadow();
