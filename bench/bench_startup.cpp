@@ -44,7 +44,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && watched->objectName() == QLatin1String(m_windowName) && !m_seen) {
+        // A paint of the window on screen: a window drawn off screen (QWidget::render) is not seen.
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Paint && widget && widget->isVisible()
+            && watched->objectName() == QLatin1String(m_windowName) && !m_seen) {
             m_seen = true;
             QMetaObject::invokeMethod(qApp, [] {
                 std::printf("painted\n");

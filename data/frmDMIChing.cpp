@@ -108,11 +108,19 @@ const qint64 BookExpected[] = {64, 64, 384, 7, 6};
 // Throws when the connected file is not a readable book.
 void checkBook(const DatasetConnection& connection)
 {
-    QSqlQuery q = connection.execute(QString::fromLatin1(BookCheck));
-    if (!q.next())
-        throw std::runtime_error("the book check gave no row");
+    // Opened ahead, the connection ran the check as its warm-up: its row is the answer.
+    QVariantList row = connection.warmUpRow();
+    if (row.isEmpty()) {
+        QSqlQuery q = connection.execute(QString::fromLatin1(BookCheck));
+        if (!q.next())
+            throw std::runtime_error("the book check gave no row");
+        for (int column = 0; column < int(std::size(BookExpected)); ++column)
+            row << q.value(column);
+    }
+    if (row.size() != int(std::size(BookExpected)))
+        throw std::runtime_error("the book check gave another row");
     for (int column = 0; column < int(std::size(BookExpected)); ++column)
-        if (q.value(column).toLongLong() != BookExpected[column])
+        if (row.at(column).toLongLong() != BookExpected[column])
             throw std::runtime_error("the book does not hold what it should");
 }
 

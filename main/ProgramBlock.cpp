@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFileInfo>
+#include <QImage>
 #include <QStandardPaths>
 #include <memory>
 
@@ -72,11 +73,12 @@ struct FinishAhead
 void PrepareProgram(const QString& programFolder)
 {
     CatchTerminationSignals();
-    WarmUpFonts();
     QCoreApplication::setOrganizationName(QStringLiteral("QUAVEL"));
     QCoreApplication::setApplicationName(QStringLiteral("ORVEN"));
+    // The book first: opening it is the longest of what the window waits for.
     if (!programFolder.isEmpty())
         TIchingDM::AttachBookAhead(DatabaseFolder(programFolder));
+    WarmUpFonts();
 }
 
 QString ExecutableFolder()
@@ -111,6 +113,14 @@ int RunProgram(QApplication& application, const QString& programFolder)
         std::make_unique<TIchingDM>(nullptr, DatabaseFolder(programFolder), TIchingDM::Connect::Later);
     auto window = std::make_unique<TfrmMain>();
     frmMain = window.get();
+    // While the book is still opening, the window is drawn once off screen: its first paint on
+    // screen then finds its layout done and its fonts, glyphs and pictures ready.
+    if (DatasetConnection::attachingAhead()) {
+        const qreal ratio = window->devicePixelRatioF();
+        QImage rehearsal(window->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        rehearsal.setDevicePixelRatio(ratio);
+        window->render(&rehearsal);
+    }
     bool failedWithMessage = false;
     {
         MessageBoxSeen message;

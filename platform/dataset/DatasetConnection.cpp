@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlError>
+#include <QSqlRecord>
 #include <QStandardPaths>
 #include <QtGlobal>
 
@@ -53,6 +54,8 @@ struct AheadAttachment
     QString password;
     QString connectionName;
     QString error; // empty when the file opened
+    QVariantList warmUpRow;
+    std::atomic<bool> done{false};
     std::thread worker;
 
     ~AheadAttachment()
@@ -79,15 +82,17 @@ void openOnWorker(QSqlDatabase db, AheadAttachment* attachment, const QString& w
 {
     if (!db.open()) {
         attachment->error = errorText(db.lastError());
-        return;
-    }
-    if (warmUpSql.isEmpty())
-        return;
-    QSqlQuery warmUp(db);
-    warmUp.setForwardOnly(true);
-    if (warmUp.exec(warmUpSql))
-        while (warmUp.next()) {
+    } else if (!warmUpSql.isEmpty()) {
+        QSqlQuery warmUp(db);
+        warmUp.setForwardOnly(true);
+        if (warmUp.exec(warmUpSql) && warmUp.next()) {
+            for (int column = 0; column < warmUp.record().count(); ++column)
+                attachment->warmUpRow << warmUp.value(column);
+            while (warmUp.next()) {
+            }
         }
+    }
+    attachment->done = true;
 }
 
 } // namespace
@@ -107,6 +112,7 @@ void DatasetConnection::connect()
 {
     if (isConnected())
         disconnect();
+    m_warmUpRow.clear();
     std::unique_ptr<AheadAttachment> taken;
     {
         const std::lock_guard<std::mutex> lock(aheadLock);
@@ -122,6 +128,7 @@ void DatasetConnection::connect()
         }
         QSqlDatabase::removeDatabase(m_connectionName);
         m_connectionName = taken->connectionName;
+        m_warmUpRow = taken->warmUpRow;
         emit connectedChanged(true);
         return;
     }
@@ -173,6 +180,12 @@ void DatasetConnection::attachAhead(const QString& path, const QString& user, co
     }
     const std::lock_guard<std::mutex> lock(aheadLock);
     ahead = std::move(attachment);
+}
+
+bool DatasetConnection::attachingAhead()
+{
+    const std::lock_guard<std::mutex> lock(aheadLock);
+    return ahead && ahead->worker.joinable() && !ahead->done;
 }
 
 void DatasetConnection::dropAttachAhead()

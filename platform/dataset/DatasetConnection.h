@@ -40,11 +40,18 @@ public:
     qint64 generatorValue(const QString& generator, int increment = 1) const;
 
     // Starts attaching `path` on a thread of its own, so that the engine loads and the file opens
-    // while the caller builds its windows; `warmUpSql`, if given, runs there once attached, so its
-    // first run on the connection is cheap (its outcome is not kept). One attachment at a time is
-    // started ahead; it belongs to the calling thread, which takes it over or drops it.
+    // while the caller builds its windows; `warmUpSql`, if given, runs there once attached, and the
+    // connection that takes the attachment over finds its first row in warmUpRow(). One
+    // attachment at a time is started ahead; it belongs to the calling thread, which takes it over
+    // or drops it.
     static void attachAhead(const QString& path, const QString& user, const QString& password,
                             const QString& warmUpSql = {});
+    // The first row of the warm-up statement when this connection took over an attachment started
+    // ahead and the statement gave one; empty otherwise.
+    QVariantList warmUpRow() const { return m_warmUpRow; }
+
+    // Whether an attachment started ahead is still opening (the calling thread has time to spare).
+    static bool attachingAhead();
     // Waits for an attachment started ahead that no connect() took over, and closes it.
     static void dropAttachAhead();
 
@@ -56,4 +63,5 @@ private:
     QString m_databaseName;
     QString m_userName;
     QString m_password;
+    QVariantList m_warmUpRow;
 };

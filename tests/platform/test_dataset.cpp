@@ -404,11 +404,17 @@ TEST(DatasetConnectionAhead, TakenOverByTheMatchingConnectOnly)
     connection.connect();
     ASSERT_TRUE(connection.isConnected());
     EXPECT_EQ(QSqlDatabase::connectionNames().size(), before.size() + 1) << "taken over, not attached again";
+    ASSERT_EQ(connection.warmUpRow().size(), 1);
+    EXPECT_EQ(connection.warmUpRow().at(0).toInt(), 64);
+    EXPECT_FALSE(DatasetConnection::attachingAhead());
     QSqlQuery count = connection.execute(QStringLiteral("select count(*) from hao"));
     ASSERT_TRUE(count.next());
     EXPECT_EQ(count.value(0).toInt(), 384);
     DatasetConnection::dropAttachAhead(); // nothing left to drop
     EXPECT_TRUE(connection.isConnected());
+    connection.disconnect();
+    connection.connect(); // attached here this time: no warm-up row
+    EXPECT_TRUE(connection.warmUpRow().isEmpty());
 }
 
 TEST(DatasetConnectionAhead, FailureComesBackFromConnectAndDropLeavesNothing)
