@@ -129,6 +129,7 @@ void DatasetConnection::connect()
         QSqlDatabase::removeDatabase(m_connectionName);
         m_connectionName = taken->connectionName;
         m_warmUpRow = taken->warmUpRow;
+        m_takenOver = true;
         emit connectedChanged(true);
         return;
     }
@@ -154,6 +155,14 @@ void DatasetConnection::disconnect()
     if (!db.isOpen())
         return;
     db.close();
+    if (m_takenOver) {
+        // The driver of an attachment opened on another thread is not opened again: the engine
+        // ends the process badly when it is. A later connect() starts a connection of its own.
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_connectionName);
+        m_connectionName = QStringLiteral("DatasetConnection-%1").arg(++connectionCounter);
+        m_takenOver = false;
+    }
     emit connectedChanged(false);
 }
 

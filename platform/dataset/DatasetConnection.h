@@ -64,4 +64,5 @@ private:
     QString m_userName;
     QString m_password;
     QVariantList m_warmUpRow;
+    bool m_takenOver = false; // the connection is an attachment started ahead
 };

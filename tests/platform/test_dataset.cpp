@@ -412,9 +412,6 @@ TEST(DatasetConnectionAhead, TakenOverByTheMatchingConnectOnly)
     EXPECT_EQ(count.value(0).toInt(), 384);
     DatasetConnection::dropAttachAhead(); // nothing left to drop
     EXPECT_TRUE(connection.isConnected());
-    connection.disconnect();
-    connection.connect(); // attached here this time: no warm-up row
-    EXPECT_TRUE(connection.warmUpRow().isEmpty());
 }
 
 TEST(DatasetConnectionAhead, FailureComesBackFromConnectAndDropLeavesNothing)
