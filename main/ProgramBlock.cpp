@@ -113,9 +113,11 @@ int RunProgram(QApplication& application, const QString& programFolder)
         std::make_unique<TIchingDM>(nullptr, DatabaseFolder(programFolder), TIchingDM::Connect::Later);
     auto window = std::make_unique<TfrmMain>();
     frmMain = window.get();
-    // While the book is still opening, the window is drawn once off screen: its first paint on
-    // screen then finds its layout done and its fonts, glyphs and pictures ready.
+    // While the book is still opening, the window gets its place on the display (not shown yet)
+    // and is drawn once off screen: showing it then only maps it, and its first paint finds its
+    // layout done and its fonts, glyphs and pictures ready.
     if (DatasetConnection::attachingAhead()) {
+        window->winId();
         const qreal ratio = window->devicePixelRatioF();
         QImage rehearsal(window->size() * ratio, QImage::Format_ARGB32_Premultiplied);
         rehearsal.setDevicePixelRatio(ratio);
