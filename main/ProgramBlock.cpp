@@ -68,6 +68,12 @@ struct FinishAhead
     }
 };
 
+// What tells this user's program from another user's: the user's own settings folder.
+QString UserKey()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+}
+
 } // namespace
 
 void PrepareProgram(const QString& programFolder)
@@ -75,8 +81,9 @@ void PrepareProgram(const QString& programFolder)
     CatchTerminationSignals();
     QCoreApplication::setOrganizationName(QStringLiteral("QUAVEL"));
     QCoreApplication::setApplicationName(QStringLiteral("ORVEN"));
-    // The book first: opening it is the longest of what the window waits for.
-    if (!programFolder.isEmpty())
+    // The book first: opening it is the longest of what the window waits for. Not when another
+    // start of this user runs: that one holds the book, and this start only hands over to it.
+    if (!programFolder.isEmpty() && !SingleInstance::anotherRuns(UserKey()))
         TIchingDM::AttachBookAhead(DatabaseFolder(programFolder));
     WarmUpFonts();
 }
@@ -100,7 +107,7 @@ int RunProgram(QApplication& application, const QString& programFolder)
 
     // The database admits one program at a time: a second start of the same user hands over to
     // the first and ends quietly instead of failing on the database.
-    SingleInstance instance(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+    SingleInstance instance(UserKey());
     if (!instance.claim())
         return 0;
     QObject::connect(&instance, &SingleInstance::activationRequested, &instance, bringToFront);

@@ -32,6 +32,17 @@ QString SingleInstance::serverPath(const QString& userKey)
     return QStringLiteral("%1/quavel-orven-%2-%3").arg(folder).arg(::getuid()).arg(QString::fromLatin1(digest));
 }
 
+bool SingleInstance::anotherRuns(const QString& userKey)
+{
+    QLockFile lock(serverPath(userKey) + QStringLiteral(".lock"));
+    lock.setStaleLockTime(0);
+    if (lock.tryLock(0)) {
+        lock.unlock();
+        return false;
+    }
+    return lock.error() == QLockFile::LockFailedError;
+}
+
 bool SingleInstance::claim()
 {
     m_lock = std::make_unique<QLockFile>(m_path + QStringLiteral(".lock"));

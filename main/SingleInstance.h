@@ -24,6 +24,9 @@ public:
     // The local socket's full path for `userKey`.
     static QString serverPath(const QString& userKey);
 
+    // Whether another start of this user holds the lock now (it runs, or it is starting).
+    static bool anotherRuns(const QString& userKey);
+
 signals:
     // A later start asked for this one.
     void activationRequested();

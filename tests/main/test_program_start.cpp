@@ -230,6 +230,11 @@ TEST(ProgramStart, SecondStartBringsTheRunningWindowToTheFront)
         int asked = 0;
         QObject::connect(&running, &SingleInstance::activationRequested, [&] { ++asked; });
         StartWatcher watcher;
+        // The book the running program holds is not touched: nothing is opened ahead.
+        EXPECT_TRUE(SingleInstance::anotherRuns(userKey));
+        const QStringList connections = QSqlDatabase::connectionNames();
+        PrepareProgram(database.folder());
+        EXPECT_EQ(QSqlDatabase::connectionNames(), connections);
         EXPECT_EQ(RunProgram(*qApp, database.folder()), 0);
         EXPECT_EQ(watcher.messageBoxes, 0);
         EXPECT_FALSE(watcher.mainWindowShown);
@@ -239,6 +244,7 @@ TEST(ProgramStart, SecondStartBringsTheRunningWindowToTheFront)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         EXPECT_EQ(asked, 1);
     }
+    EXPECT_FALSE(SingleInstance::anotherRuns(userKey));
 
     // This program runs, hidden in the notification area, when the user starts it again.
     Watchdog watchdog;
