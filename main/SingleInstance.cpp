@@ -6,8 +6,11 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QSysInfo>
 #include <QThread>
 
+#include <cerrno>
+#include <csignal>
 #include <unistd.h>
 
 namespace {
@@ -34,13 +37,15 @@ QString SingleInstance::serverPath(const QString& userKey)
 
 bool SingleInstance::anotherRuns(const QString& userKey)
 {
-    QLockFile lock(serverPath(userKey) + QStringLiteral(".lock"));
-    lock.setStaleLockTime(0);
-    if (lock.tryLock(0)) {
-        lock.unlock();
+    // Read, not taken: taking the lock writes it to disk, which costs the start more than this.
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (!QLockFile(serverPath(userKey) + QStringLiteral(".lock")).getLockInfo(&pid, &host, &application))
         return false;
-    }
-    return lock.error() == QLockFile::LockFailedError;
+    if (host != QSysInfo::machineHostName())
+        return true; // a home shared with another machine: its program may hold the book
+    return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
 }
 
 bool SingleInstance::claim()
