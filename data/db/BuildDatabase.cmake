@@ -1,5 +1,5 @@
 # Script run by the build (cmake -P): makes OUTPUT from the SQL sources and the content files.
-# Inputs: ISQL, LOADER, SOURCE_DIR, WORK_DIR, OUTPUT.
+# Inputs: ISQL, GFIX, LOADER, SOURCE_DIR, WORK_DIR, OUTPUT.
 
 set(building "${OUTPUT}.building")
 file(REMOVE "${building}")
@@ -44,5 +44,16 @@ if(NOT result EQUAL 0)
   fail("KINHDICH.GDB: loading the content failed:\n${output}")
 endif()
 message(STATUS "${output}")
+
+# The engine's page cache for this file: 256 pages (2 MB) hold the book's busiest pages; the
+# default 2048 are set up on every start and cost the first attach a few milliseconds more.
+execute_process(
+  COMMAND "${GFIX}" -buffers 256 -user SYSDBA "${building}"
+  RESULT_VARIABLE result
+  OUTPUT_VARIABLE output
+  ERROR_VARIABLE output)
+if(NOT result EQUAL 0)
+  fail("KINHDICH.GDB: setting the page cache failed:\n${output}")
+endif()
 
 file(RENAME "${building}" "${OUTPUT}")

@@ -12,10 +12,11 @@ namespace {
 
 TEST_F(DataModuleTest, FileIsDialect3WithUnicodeFssAndPagesOf8192)
 {
-    QSqlQuery q = sql(QStringLiteral("select mon$page_size, mon$sql_dialect from mon$database"));
+    QSqlQuery q = sql(QStringLiteral("select mon$page_size, mon$sql_dialect, mon$page_buffers from mon$database"));
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt(), 8192);
     EXPECT_EQ(q.value(1).toInt(), 3);
+    EXPECT_EQ(q.value(2).toInt(), 256) << "the small page cache the build sets, for a quick first attach";
     EXPECT_EQ(scalar(QStringLiteral("select trim(rdb$character_set_name) from rdb$database")).toString(),
               QStringLiteral("UNICODE_FSS"));
 }
