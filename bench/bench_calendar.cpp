@@ -9,11 +9,8 @@
 #include "MainUnit.h"
 #include "MonthView.h"
 
-#include <QApplication>
 #include <QDate>
 #include <QSignalBlocker>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -126,19 +123,3 @@ void BM_CalendarPageNewMonth(benchmark::State &state)
 BENCHMARK(BM_CalendarPageNewMonth)->Unit(benchmark::kMillisecond)->Iterations(120);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    // Windows offscreen, and settings in a folder of their own, never the user's.
-    QTemporaryDir home;
-    for (const char *var : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
-        qputenv(var, QFile::encodeName(home.filePath(QString::fromLatin1(var))));
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -178,11 +178,11 @@ QWidget* TfrmHaLacChitiet::buildHexagramPage(bool pre)
 
     // Left column: the pictures, the line and the signs, the buttons at its foot.
     LayoutGroup* left = outer->addGroup(QString(), Qt::Vertical);
-    auto* picture = NamedComponent(new DBGraphicEdit(page), pre ? "edHinhQueTienThien" : "edHinhQueHauThien");
+    DBGraphicEdit* picture =
+        HexagramPictureBox(pre ? "edHinhQueTienThien" : "edHinhQueHauThien", HexagramPictureSize::Book, page);
     BindHexagramPicture(picture, hexagram, false, [this, pre](PictureKinds::Decoder& kind) {
         pre ? edHinhQueTienThienGetGraphicClass(kind) : edHinhQueHauThienGetGraphicClass(kind);
     });
-    picture->setFixedSize(100 + 2 * picture->frameWidth(), 140 + 2 * picture->frameWidth());
     left->addWidget(picture, 0, Qt::AlignHCenter);
     auto* line = signLabel(page, pre ? "lbNguyenDuongTT" : "lbNguyenDuongHau", QColor(255, 128, 64));
     itemAbove(left, QStringLiteral(u"Nguyên Đường:"), line);

@@ -165,13 +165,11 @@ QWidget* TfrmMaiHoaChitiet::buildPage(const Page& p)
     p.group->setCaptionAlignment(Qt::AlignHCenter);
 
     LayoutGroup* left = p.group->addGroup(QString(), Qt::Vertical);
-    p.picture = NamedComponent(new DBGraphicEdit, p.pictureName);
-    p.picture->setFixedSize(100 + 2 * p.picture->frameWidth(), 140 + 2 * p.picture->frameWidth());
+    p.picture = HexagramPictureBox(p.pictureName);
     left->addWidget(p.picture, 0, Qt::AlignHCenter);
     p.movingLine = NamedComponent(new QLabel, p.movingLineName);
     addCaptioned(left, QStringLiteral(u"Hào biến:"), p.movingLine, Qt::AlignLeft);
-    p.nuclearPicture = NamedComponent(new DBGraphicEdit, p.nuclearPictureName);
-    p.nuclearPicture->setFixedSize(74 + 2 * p.nuclearPicture->frameWidth(), 103 + 2 * p.nuclearPicture->frameWidth());
+    p.nuclearPicture = HexagramPictureBox(p.nuclearPictureName, HexagramPictureSize::Nuclear);
     addCaptioned(left, p.nuclearCaption, p.nuclearPicture, Qt::AlignHCenter);
     p.nuclearName = NamedComponent(new QLabel, p.nuclearNameName);
     p.nuclearName->setAlignment(Qt::AlignCenter);

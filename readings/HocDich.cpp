@@ -107,8 +107,7 @@ TfrmHocDich::TfrmHocDich(QWidget* owner)
     auto* pictureCaption = NamedComponent(new QLabel(QStringLiteral(u"Tượng Quẻ")), "lcQueDichItemTuong");
     pictureCaption->setAlignment(Qt::AlignCenter);
     pictureColumn->addWidget(pictureCaption);
-    edHinhQueDich = NamedComponent(new DBGraphicEdit, "edHinhQueDich");
-    edHinhQueDich->setFixedSize(100 + 2 * edHinhQueDich->frameWidth(), 140 + 2 * edHinhQueDich->frameWidth());
+    edHinhQueDich = HexagramPictureBox("edHinhQueDich");
     pictureColumn->addWidget(edHinhQueDich, 0, Qt::AlignHCenter);
     pictureRow->addWidget(btnNext, 0, Qt::AlignVCenter);
 

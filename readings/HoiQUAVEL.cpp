@@ -27,14 +27,6 @@ const QStringList LineSql{
     QStringLiteral("where hao.stt_que = :STT_QUE"),
 };
 
-
-DBGraphicEdit* hexagramPicture(const char* name)
-{
-    auto* picture = NamedComponent(new DBGraphicEdit, name);
-    picture->setFixedSize(100 + 2 * picture->frameWidth(), 140 + 2 * picture->frameWidth());
-    return picture;
-}
-
 } // namespace
 
 const QStringList TfrmHoiQUAVEL::TrigramWords{QStringLiteral("BO"), QStringLiteral("TAT"), QStringLiteral("BAT"),
@@ -61,7 +53,7 @@ TfrmHoiQUAVEL::TfrmHoiQUAVEL(QWidget* owner)
     // What will be, above what is.
     lcHoiQUAVELGroupSE = NamedComponent(root->addGroup(QStringLiteral(u"Và sẽ ..."), Qt::Horizontal, 3), "lcHoiQUAVELGroupSE");
     LayoutGroup* seFigure = lcHoiQUAVELGroupSE->addGroup(QStringLiteral(u"Tượng"), Qt::Vertical);
-    edHinhQueSe = hexagramPicture("edHinhQueSe");
+    edHinhQueSe = HexagramPictureBox("edHinhQueSe");
     seFigure->addWidget(edHinhQueSe, 0, Qt::AlignHCenter);
     seFigure->addWidget(new QLabel(QStringLiteral(u"Hào biến:")));
     lbHaoBienSe = NamedComponent(new QLabel, "lbHaoBienSe");
@@ -79,7 +71,7 @@ TfrmHoiQUAVEL::TfrmHoiQUAVEL(QWidget* owner)
 
     lcHoiQUAVELGroupDANG = NamedComponent(root->addGroup(QStringLiteral(u"Đang ..."), Qt::Horizontal, 2), "lcHoiQUAVELGroupDANG");
     LayoutGroup* dangFigure = lcHoiQUAVELGroupDANG->addGroup(QStringLiteral(u"Tượng"), Qt::Vertical);
-    edHinhQueDang = hexagramPicture("edHinhQueDang");
+    edHinhQueDang = HexagramPictureBox("edHinhQueDang");
     dangFigure->addWidget(edHinhQueDang, 0, Qt::AlignHCenter);
     dangFigure->addStretch();
     LayoutGroup* dangTexts = lcHoiQUAVELGroupDANG->addGroup(QStringLiteral(u"Nội dung"), Qt::Vertical, 1);

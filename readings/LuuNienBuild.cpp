@@ -67,10 +67,9 @@ void TPeriodReadingWindow::buildWindow(DatasetQuery* periods, DatasetSource* per
     m_periodGrid->setMinimumWidth(230);
     left->addWidget(m_periodGrid, 1);
 
-    edHinhQueChu = named(new DBGraphicEdit(this), QStringLiteral("edHinhQueChu"));
+    edHinhQueChu = HexagramPictureBox("edHinhQueChu", HexagramPictureSize::Book, this);
     BindHexagramPicture(edHinhQueChu, periodsSource, false,
                         [this](PictureKinds::Decoder& kind) { ChooseHexagramPictureKind(edHinhQueChu, kind); });
-    edHinhQueChu->setFixedSize(100 + 2 * edHinhQueChu->frameWidth(), 140 + 2 * edHinhQueChu->frameWidth());
     LayoutItem* pictureItem = left->addItem(QStringLiteral(u"Tượng Quẻ"), edHinhQueChu);
     if (auto* box = qobject_cast<QBoxLayout*>(pictureItem->layout())) {
         box->setDirection(QBoxLayout::TopToBottom);

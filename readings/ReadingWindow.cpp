@@ -111,6 +111,14 @@ void ReadingWindow::done(int result)
 
 // ---- Components ----
 
+DBGraphicEdit* HexagramPictureBox(const char* name, HexagramPictureSize size, QWidget* parent)
+{
+    auto* box = NamedComponent(new DBGraphicEdit(parent), name);
+    const QSize picture = size == HexagramPictureSize::Book ? QSize(100, 140) : QSize(74, 103);
+    box->setFixedSize(picture + QSize(2 * box->frameWidth(), 2 * box->frameWidth()));
+    return box;
+}
+
 QPlainTextEdit* ReadingMemo(const char* name)
 {
     auto* box = NamedComponent(new QPlainTextEdit, name);

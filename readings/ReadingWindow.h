@@ -88,6 +88,12 @@ LayoutControl* QuavelLayoutControl(const char* name, QWidget* parent);
 
 // ---- Hexagram pictures ----
 
+enum class HexagramPictureSize { Book, Nuclear };
+// A named box for a hexagram's picture, the picture Book size (100 × 140) or Nuclear size
+// (74 × 103, beside a main hexagram) inside its frame.
+DBGraphicEdit* HexagramPictureBox(const char* name, HexagramPictureSize size = HexagramPictureSize::Book,
+                                  QWidget* parent = nullptr);
+
 // The picture-kind handler of a hexagram picture: the kind named by KIEU_HINH in the current row of
 // the editor's own data source, none when that name is not registered. No source, no row or a NULL
 // KIEU_HINH leaves `graphicClass` as it came.

@@ -47,8 +47,7 @@ TfrmThongtinDichly::TfrmThongtinDichly(QWidget* owner)
 
     LayoutGroup* top = root->addGroup(QString(), Qt::Horizontal, 1);
     LayoutGroup* figure = top->addGroup(QStringLiteral(u"Tượng"), Qt::Vertical);
-    edHinhQueSe = NamedComponent(new DBGraphicEdit, "edHinhQueSe");
-    edHinhQueSe->setFixedSize(74 + 2 * edHinhQueSe->frameWidth(), 103 + 2 * edHinhQueSe->frameWidth());
+    edHinhQueSe = HexagramPictureBox("edHinhQueSe", HexagramPictureSize::Nuclear);
     figure->addWidget(edHinhQueSe, 0, Qt::AlignHCenter);
     figure->addWidget(new QLabel(QStringLiteral(u"Hào động:")));
     lbHaoBienSe = NamedComponent(new QLabel, "lbHaoBienSe");

@@ -43,10 +43,29 @@ void prepareEmbeddedEngine()
         qputenv("FIREBIRD_LOCK", QFile::encodeName(folder));
 }
 
-std::atomic<int> connectionCounter{0};
+QString newConnectionName()
+{
+    static std::atomic<int> counter{0};
+    return QStringLiteral("DatasetConnection-%1").arg(++counter);
+}
 
-// An attachment started ahead of the connection that will use it. The worker registers the
-// connection, opens it and hands its driver to the thread that started it.
+const char* const NoDriver = "The Firebird driver (QIBASE) is not available";
+
+// The named connection to `path`, registered with Qt on first use; invalid without the driver.
+QSqlDatabase firebirdConnection(const QString& name, const QString& path, const QString& user, const QString& password)
+{
+    QSqlDatabase db = QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false)
+                                                   : QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), name);
+    if (db.isValid()) {
+        db.setDatabaseName(path);
+        db.setUserName(user);
+        db.setPassword(password);
+    }
+    return db;
+}
+
+// An attachment started ahead of the connection that will use it: registered on the thread that
+// starts it, opened by the worker, taken over or dropped by the starting thread.
 struct AheadAttachment
 {
     QString path;
@@ -99,7 +118,7 @@ void openOnWorker(QSqlDatabase db, AheadAttachment* attachment, const QString& w
 
 DatasetConnection::DatasetConnection(QObject* parent) : QObject(parent)
 {
-    m_connectionName = QStringLiteral("DatasetConnection-%1").arg(++connectionCounter);
+    m_connectionName = newConnectionName();
 }
 
 DatasetConnection::~DatasetConnection()
@@ -134,14 +153,9 @@ void DatasetConnection::connect()
         return;
     }
     prepareEmbeddedEngine();
-    QSqlDatabase db = QSqlDatabase::contains(m_connectionName)
-        ? QSqlDatabase::database(m_connectionName, false)
-        : QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), m_connectionName);
+    QSqlDatabase db = firebirdConnection(m_connectionName, m_databaseName, m_userName, m_password);
     if (!db.isValid())
-        throw DatasetError(QStringLiteral("The Firebird driver (QIBASE) is not available"));
-    db.setDatabaseName(m_databaseName);
-    db.setUserName(m_userName);
-    db.setPassword(m_password);
+        throw DatasetError(QString::fromLatin1(NoDriver));
     if (!db.open())
         throw DatasetError(errorText(db.lastError()));
     emit connectedChanged(true);
@@ -160,7 +174,7 @@ void DatasetConnection::disconnect()
         // ends the process badly when it is. A later connect() starts a connection of its own.
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(m_connectionName);
-        m_connectionName = QStringLiteral("DatasetConnection-%1").arg(++connectionCounter);
+        m_connectionName = newConnectionName();
         m_takenOver = false;
     }
     emit connectedChanged(false);
@@ -175,18 +189,14 @@ void DatasetConnection::attachAhead(const QString& path, const QString& user, co
     attachment->path = path;
     attachment->user = user;
     attachment->password = password;
-    attachment->connectionName = QStringLiteral("DatasetConnection-%1").arg(++connectionCounter);
+    attachment->connectionName = newConnectionName();
     // The driver is loaded here: Qt's plugin lookup is not safe beside the application object's
     // creation, and the connection belongs to this thread. Only the opening moves to the worker.
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), attachment->connectionName);
-    if (!db.isValid()) {
-        attachment->error = QStringLiteral("The Firebird driver (QIBASE) is not available");
-    } else {
-        db.setDatabaseName(path);
-        db.setUserName(user);
-        db.setPassword(password);
+    const QSqlDatabase db = firebirdConnection(attachment->connectionName, path, user, password);
+    if (db.isValid())
         attachment->worker = std::thread(openOnWorker, db, attachment.get(), warmUpSql);
-    }
+    else
+        attachment->error = QString::fromLatin1(NoDriver);
     const std::lock_guard<std::mutex> lock(aheadLock);
     ahead = std::move(attachment);
 }
