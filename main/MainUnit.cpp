@@ -14,6 +14,7 @@
 #include "Tuychon.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -25,22 +26,41 @@
 #include <QStyleFactory>
 #include <QSystemTrayIcon>
 #include <QTimeEdit>
+#include <QTimer>
 #include <QToolButton>
 
 TfrmMain* frmMain = nullptr;
 
+namespace {
+
+bool isUserInput(const QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TabletPress:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 bool (*TfrmMain::NotificationAreaAvailable)() = &QSystemTrayIcon::isSystemTrayAvailable;
 
-TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent)
+TfrmMain::TfrmMain(QWidget* parent, HiddenPages hiddenPages) : QWidget(parent)
 {
     buildFrame();
     buildActions();
     buildMenus();
     buildCalendarPage();
-    buildMaihoaPage();
-    buildBattuPage();
-    buildDonquePage();
-    buildHexagramFigure();
     connect(pgSolvane, &QStackedWidget::currentChanged, this, &TfrmMain::pgSolvaneChange);
     // The calendar answers the keys whenever its page is shown.
     connect(pgSolvane, &QStackedWidget::currentChanged, this, [this](int page) {
@@ -48,6 +68,10 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent)
             pmvCalendar->setFocus(Qt::OtherFocusReason);
     });
     FormCreate();
+    if (hiddenPages == HiddenPages::WithWindow)
+        buildHiddenPages();
+    else
+        qApp->installEventFilter(this); // the first input builds them (eventFilter)
 }
 
 TfrmMain::~TfrmMain()
@@ -70,8 +94,6 @@ void TfrmMain::FormCreate()
     FInitializing = true;
     InitMainDefaults();
     CastLineCount = 0;
-    for (Dice* die : {RxDice1, RxDice2, RxDice3})
-        die->setValue(RandomSource::between(1, 6));
     ScheduleHourlyTips();
     FillCalendarItems();
     FInitializing = false;
@@ -82,6 +104,29 @@ void TfrmMain::InitMainDefaults()
 {
     pmvCalendar->setWeekdayNames({QStringLiteral("T.2"), QStringLiteral("T.3"), QStringLiteral("T.4"), QStringLiteral("T.5"),
                                   QStringLiteral("T.6"), QStringLiteral("T.7"), QStringLiteral("CN")});
+    pmvCalendar->setDate(Clock::today());
+    ShowCalendarInfo();
+}
+
+void TfrmMain::buildHiddenPages()
+{
+    if (FHiddenPagesBuilt)
+        return;
+    FHiddenPagesBuilt = true;
+    qApp->removeEventFilter(this);
+    buildMaihoaPage();
+    buildBattuPage();
+    buildDonquePage();
+    buildHexagramFigure();
+    for (QWidget* page : {tabMaihoa, tabBattu, tabDonque})
+        ApplyInterfaceStyle(page);
+    FInitializing = true;
+    InitHiddenPageDefaults();
+    FInitializing = false;
+}
+
+void TfrmMain::InitHiddenPageDefaults()
+{
     pmvMaiHoa->setWeekdayNames({QStringLiteral("t2"), QStringLiteral("t3"), QStringLiteral("t4"), QStringLiteral("t5"),
                                 QStringLiteral("t6"), QStringLiteral("t7"), QStringLiteral("CN")});
     QStringList monthNames;
@@ -91,10 +136,7 @@ void TfrmMain::InitMainDefaults()
 
     const QDateTime now = Clock::now();
     const QDate today = now.date();
-    pmvCalendar->setDate(today);
     pmvMaiHoa->setDate(today);
-    ShowCalendarInfo();
-
     edtMaihoaHour->setTime(now.time());
     edtMaihoaDay->setCurrentIndex(today.day() - 1);
     edtMaihoaMonth->setCurrentIndex(today.month() - 1);
@@ -105,6 +147,9 @@ void TfrmMain::InitMainDefaults()
     edtBattuMonth->setCurrentIndex(today.month() - 1);
     edtBattuYear->setValue(today.year());
     edtBattuSex->setCurrentIndex(1);
+
+    for (Dice* die : {RxDice1, RxDice2, RxDice3})
+        die->setValue(RandomSource::between(1, 6));
 }
 
 void TfrmMain::FollowNotificationArea()
@@ -123,6 +168,12 @@ void TfrmMain::FollowNotificationArea()
 
 bool TfrmMain::event(QEvent* event)
 {
+    // The window is on screen (a drawing off screen does not count): the hidden pages are built
+    // right after this first paint.
+    if (event->type() == QEvent::Paint && isVisible() && !FHiddenPagesBuilt && !FHiddenPagesQueued) {
+        FHiddenPagesQueued = true;
+        QTimer::singleShot(0, this, &TfrmMain::buildHiddenPages);
+    }
     const bool handled = QWidget::event(event);
     // Decided after every handler has had its say: a refused close keeps the program running.
     if (event->type() == QEvent::Close && event->isAccepted())
@@ -132,6 +183,9 @@ bool TfrmMain::event(QEvent* event)
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
 {
+    // Watching the whole program until the hidden pages are built: no command may find them missing.
+    if (!FHiddenPagesBuilt && isUserInput(event))
+        buildHiddenPages();
     if (watched == imgQUAVEL && event->type() == QEvent::MouseButtonDblClick) {
         imgQUAVELDblClick();
         return true;

@@ -43,10 +43,18 @@ class TfrmMain : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TfrmMain(QWidget* parent = nullptr);
+    // The Mai Hoa, birth-chart and dice pages are out of sight at start. They are built with the
+    // window, or, at program start, once the window has been painted, so that the calendar
+    // shows the sooner; the first input that reaches the program before then builds them at once.
+    // Until they are built, their members are null.
+    enum class HiddenPages { WithWindow, AfterFirstPaint };
+    explicit TfrmMain(QWidget* parent = nullptr, HiddenPages hiddenPages = HiddenPages::WithWindow);
     ~TfrmMain() override;
+    void buildHiddenPages();
+    bool hiddenPagesBuilt() const { return FHiddenPagesBuilt; }
 
-    // True only while FormCreate runs; the Mai Hoa cast holds back meanwhile.
+    // True only while the window's defaults are set (FormCreate, and the hidden pages' when they are
+    // built); the Mai Hoa cast holds back meanwhile.
     bool FInitializing = false;
     // Lines thrown in the dice page's current cast.
     quint8 CastLineCount = 0;
@@ -132,80 +140,80 @@ public:
     std::array<GradientLabel*, 7> lblHaoDuong{};
     std::array<GradientLabel*, 7> lblHaoAmLeft{};  // lblHaoAm11 ... lblHaoAm61
     std::array<GradientLabel*, 7> lblHaoAmRight{}; // lblHaoAm12 ... lblHaoAm62
-    QLabel* lblQueDich;
-    QLabel* lblHaoDong;
-    GradientPanel* pnMaihoa;
-    GradientPanel* pnBattu;
-    GradientPanel* pnDonque;
+    QLabel* lblQueDich{};
+    QLabel* lblHaoDong{};
+    GradientPanel* pnMaihoa{};
+    GradientPanel* pnBattu{};
+    GradientPanel* pnDonque{};
 
     // Mai Hoa page inputs.
-    QTimeEdit* edtMaihoaHour;
-    QComboBox* edtMaihoaDay;
-    QComboBox* edtMaihoaMonth;
-    QSpinBox* edtMaihoaYear;
-    MonthView* pmvMaiHoa;
+    QTimeEdit* edtMaihoaHour{};
+    QComboBox* edtMaihoaDay{};
+    QComboBox* edtMaihoaMonth{};
+    QSpinBox* edtMaihoaYear{};
+    MonthView* pmvMaiHoa{};
 
     // Birth-chart page inputs.
-    QTimeEdit* edtBattuHour;
-    QComboBox* edtBattuDay;
-    QComboBox* edtBattuMonth;
-    QSpinBox* edtBattuYear;
-    QComboBox* edtBattuSex;
-    QPushButton* btnLayQueBattu;
+    QTimeEdit* edtBattuHour{};
+    QComboBox* edtBattuDay{};
+    QComboBox* edtBattuMonth{};
+    QSpinBox* edtBattuYear{};
+    QComboBox* edtBattuSex{};
+    QPushButton* btnLayQueBattu{};
 
     // Dice page.
-    QWidget* AdvPanel2;
-    Dice* RxDice1;
-    Dice* RxDice2;
-    Dice* RxDice3;
+    QWidget* AdvPanel2{};
+    Dice* RxDice1{};
+    Dice* RxDice2{};
+    Dice* RxDice3{};
 
     // Mai Hoa page: the present-moment button, the texts of both hexagrams, the lunar date and the
     // can-chi names of the cast, and the detail command.
-    QToolButton* btnNowMaihoa;
-    DBEdit* dxDBEdit3; // main hexagram's judgement
-    DBEdit* dxDBEdit4; // main hexagram's moving line
-    DBEdit* dxDBEdit1; // changed hexagram's name
-    DBEdit* dxDBEdit2; // changed hexagram's judgement
-    DBEdit* dxDBEdit5; // changed hexagram's line at the moving place
-    QLabel* lbNgayAmMH;
-    QLabel* lbThangAmMH;
-    QLabel* lbNamAmMH;
-    QLabel* lbGioCCMH;
-    QLabel* lbNgayCCMH;
-    QLabel* lbThangCCMH;
-    QLabel* lbNamCCMH;
-    QPushButton* btnChitietMaiHoa;
+    QToolButton* btnNowMaihoa{};
+    DBEdit* dxDBEdit3{}; // main hexagram's judgement
+    DBEdit* dxDBEdit4{}; // main hexagram's moving line
+    DBEdit* dxDBEdit1{}; // changed hexagram's name
+    DBEdit* dxDBEdit2{}; // changed hexagram's judgement
+    DBEdit* dxDBEdit5{}; // changed hexagram's line at the moving place
+    QLabel* lbNgayAmMH{};
+    QLabel* lbThangAmMH{};
+    QLabel* lbNamAmMH{};
+    QLabel* lbGioCCMH{};
+    QLabel* lbNgayCCMH{};
+    QLabel* lbThangCCMH{};
+    QLabel* lbNamCCMH{};
+    QPushButton* btnChitietMaiHoa{};
 
     // Birth-chart page: the four result groups and their labels, the detail command and the two
     // person-record buttons.
-    LayoutGroup* dxlcBattuGroupTienThien;
-    LayoutGroup* dxlcBattuGroupThongtin;
-    LayoutGroup* dxlcBattuGroupAmLich;
-    LayoutGroup* dxlcBattuGroupCanChi;
-    QLabel* lblBatTuHour;
-    QLabel* lblBatTuDay;
-    QLabel* lblBatTuMonth;
-    QLabel* lblBatTuYear;
-    QLabel* lbTongSoAm;
-    QLabel* lbTongSoDuong;
-    QLabel* lbAmDuongTinh;
-    QLabel* lbHoaCong;
-    QLabel* lbTNK;
-    QLabel* lbDNK;
-    QLabel* lbNgayAmHL;
-    QLabel* lbThangAmHL;
-    QLabel* lbNamAmHL;
-    QLabel* lbTietKhi;
-    QLabel* lbHanhNam;
-    QLabel* lbBieuTuongHL;
-    QLabel* lbHopmuasinh;
-    QPushButton* btnChitietQueBattu;
-    QToolButton* ElPopupButton2; // open a person record
-    QToolButton* ElPopupButton1; // save the person record
+    LayoutGroup* dxlcBattuGroupTienThien{};
+    LayoutGroup* dxlcBattuGroupThongtin{};
+    LayoutGroup* dxlcBattuGroupAmLich{};
+    LayoutGroup* dxlcBattuGroupCanChi{};
+    QLabel* lblBatTuHour{};
+    QLabel* lblBatTuDay{};
+    QLabel* lblBatTuMonth{};
+    QLabel* lblBatTuYear{};
+    QLabel* lbTongSoAm{};
+    QLabel* lbTongSoDuong{};
+    QLabel* lbAmDuongTinh{};
+    QLabel* lbHoaCong{};
+    QLabel* lbTNK{};
+    QLabel* lbDNK{};
+    QLabel* lbNgayAmHL{};
+    QLabel* lbThangAmHL{};
+    QLabel* lbNamAmHL{};
+    QLabel* lbTietKhi{};
+    QLabel* lbHanhNam{};
+    QLabel* lbBieuTuongHL{};
+    QLabel* lbHopmuasinh{};
+    QPushButton* btnChitietQueBattu{};
+    QToolButton* ElPopupButton2{}; // open a person record
+    QToolButton* ElPopupButton1{}; // save the person record
 
     // Dice page: the throw and detail buttons, the faces of the last throw and the last complete cast.
-    QPushButton* btnLayHao;
-    QPushButton* btnChitietDonQue;
+    QPushButton* btnLayHao{};
+    QPushButton* btnChitietDonQue{};
     quint8 FDice1 = 0;
     quint8 FDice2 = 0;
     quint8 FDice3 = 0;
@@ -313,7 +321,10 @@ protected:
 
 private:
     bool FHiddenToTray = false;
+    bool FHiddenPagesBuilt = false;
+    bool FHiddenPagesQueued = false;
     void InitMainDefaults();
+    void InitHiddenPageDefaults();
     void buildFrame();
     void buildActions();
     void buildMenus();

@@ -8,17 +8,6 @@
 #include <QAction>
 #include <QLabel>
 
-namespace {
-
-QString canChiText(TStemNumber stem, TBranchNumber branch)
-{
-    QString stemName, branchName;
-    GetCanChiNames(stem, branch, stemName, branchName);
-    return stemName + QLatin1Char(' ') + branchName;
-}
-
-} // namespace
-
 void TfrmMain::FillCalendarItems()
 {
     const QDate first = pmvCalendar->firstShownDate();

@@ -118,7 +118,7 @@ int RunProgram(QApplication& application, const QString& programFolder)
     // book overlap; it is shown only once the book is open.
     auto databaseModule =
         std::make_unique<TIchingDM>(nullptr, DatabaseFolder(programFolder), TIchingDM::Connect::Later);
-    auto window = std::make_unique<TfrmMain>();
+    auto window = std::make_unique<TfrmMain>(nullptr, TfrmMain::HiddenPages::AfterFirstPaint);
     frmMain = window.get();
     // While the book is still opening, the window gets its place on the display (not shown yet)
     // and is drawn once off screen: showing it then only maps it, and its first paint finds its
