@@ -17,6 +17,7 @@
 #include "MakerAddress.h"
 #include "MonthView.h"
 #include "StackedMarks.h"
+#include "WindowPictures.h"
 #include "frmDMIChing.h"
 
 #include <array>
@@ -109,21 +110,6 @@ void followAction(QPushButton* button, QAction* action)
     QObject::connect(action, &QAction::enabledChanged, button, &QPushButton::setEnabled);
 }
 
-// The window's pictures, drawn into bitmaps at build time.
-QIcon picture(const char* name)
-{
-    return QIcon(QStringLiteral(":/main/%1.png").arg(QLatin1String(name)));
-}
-
-// The program's emblem at every size drawn for it, for the window manager and the notification area.
-QIcon programIcon()
-{
-    QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128})
-        icon.addFile(QStringLiteral(":/main/quavel-orven-%1.png").arg(size), QSize(size, size));
-    return icon;
-}
-
 LayoutControl* pageLayout(QWidget* page, const char* name)
 {
     auto* control = named(new LayoutControl(page), name);
@@ -139,7 +125,7 @@ void TfrmMain::buildFrame()
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(ProgramTitle);
-    setWindowIcon(programIcon());
+    setWindowIcon(WindowPictures::programIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     QFont tahoma(QStringLiteral("Tahoma"));
@@ -149,7 +135,7 @@ void TfrmMain::buildFrame()
     // The window manager shows the title; the strip carries only the hide button, and only while
     // a notification area exists (FollowNotificationArea).
     ElFormCaption1 = named(new CaptionStrip(this), "ElFormCaption1");
-    ElFormCaption1->addButton(picture("hide"), QStringLiteral(u"Ẩn xuống khay hệ thống"));
+    ElFormCaption1->addButton(WindowPictures::picture("hide"), QStringLiteral(u"Ẩn xuống khay hệ thống"));
     ElFormCaption1->setVisible(false);
     connect(ElFormCaption1, &CaptionStrip::buttonClicked, this, [this](int index) {
         if (index == 0)
@@ -184,7 +170,7 @@ void TfrmMain::buildFrame()
     for (const auto& entry : buttons) {
         auto* button = named(new GraphicButton(ElPanel1), entry.name);
         button->setText(entry.caption);
-        button->setIcon(picture(entry.picture));
+        button->setIcon(WindowPictures::picture(entry.picture));
         button->setFixedSize(75, 60);
         connect(button, &GraphicButton::clicked, this, entry.command);
         bar->addWidget(button, 0, Qt::AlignHCenter);
@@ -208,7 +194,7 @@ void TfrmMain::buildFrame()
     connect(RxClock1, &ClockControl::getTime, this, &TfrmMain::RxClock1GetTime);
     imgQUAVEL = named(new QLabel(ElPanel1), "imgQUAVEL");
     imgQUAVEL->setFixedSize(91, 27);
-    imgQUAVEL->setPixmap(picture("logo").pixmap(QSize(91, 27), devicePixelRatioF()));
+    imgQUAVEL->setPixmap(WindowPictures::picture("logo").pixmap(QSize(91, 27), devicePixelRatioF()));
     imgQUAVEL->setToolTip(MakerWebPage);
     imgQUAVEL->installEventFilter(this);
     bar->addWidget(imgQUAVEL, 0, Qt::AlignHCenter);
@@ -477,7 +463,7 @@ void TfrmMain::buildMaihoaPage()
     edtMaihoaHour = timeEditor(hourRow, "edtMaihoaHour");
     hourRow->addItem(QStringLiteral(u"Giờ"), edtMaihoaHour, 1);
     btnNowMaihoa = named(new QToolButton(hourRow), "btnNowMaihoa");
-    btnNowMaihoa->setIcon(picture("now"));
+    btnNowMaihoa->setIcon(WindowPictures::picture("now"));
     btnNowMaihoa->setToolTip(QStringLiteral(u"Bây giờ"));
     btnNowMaihoa->setFixedSize(21, 21);
     btnNowMaihoa->setCursor(Qt::PointingHandCursor);
@@ -624,7 +610,7 @@ void TfrmMain::buildBattuPage()
     auto glyphButton = [commands](const char* name, QAction* action, const char* glyph) {
         auto* button = named(new QToolButton(commands), name);
         button->setDefaultAction(action);
-        button->setIcon(picture(glyph));
+        button->setIcon(WindowPictures::picture(glyph));
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
         button->setCursor(Qt::PointingHandCursor);
         commands->addWidget(button);

@@ -11,6 +11,7 @@
 #include "SingleInstance.h"
 #include "TerminationSignals.h"
 #include "WarmUp.h"
+#include "WindowPictures.h"
 #include "frmDMIChing.h"
 
 #include <QApplication>
@@ -97,6 +98,7 @@ QString ExecutableFolder()
 int RunProgram(QApplication& application, const QString& programFolder)
 {
     const FinishAhead finishAhead;
+    WindowPictures::decodeAhead();
     WarmUpPictureFormats();
     CatchTerminationSignals();
     QuitOnTerminationSignals();

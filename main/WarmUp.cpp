@@ -12,17 +12,17 @@ namespace {
 std::mutex threadsLock;
 std::vector<std::thread> threads;
 
-void start(void (*work)())
+} // namespace
+
+void StartWarmUp(std::function<void()> work)
 {
     const std::lock_guard<std::mutex> lock(threadsLock);
-    threads.emplace_back(work);
+    threads.emplace_back(std::move(work));
 }
-
-} // namespace
 
 void WarmUpFonts()
 {
-    start([] {
+    StartWarmUp([] {
         // Qt's font database begins with FcInit, which reads the configuration and the font
         // caches; Qt already links the library, so it is only looked up, never loaded here.
         void* library = ::dlopen("libfontconfig.so.1", RTLD_NOW | RTLD_NOLOAD);
@@ -36,7 +36,7 @@ void WarmUpFonts()
 
 void WarmUpPictureFormats()
 {
-    start([] { QImageReader::supportedImageFormats(); });
+    StartWarmUp([] { QImageReader::supportedImageFormats(); });
 }
 
 void FinishWarmUp()

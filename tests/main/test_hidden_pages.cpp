@@ -30,11 +30,13 @@ bool waitFor(const std::function<bool()>& condition)
     return condition();
 }
 
-// What a user sees of every named widget of a page (the dice faces are drawn at random).
+// What a user sees of every named widget of a page (the dice faces are drawn at random), once the
+// page is polished as it is for showing.
 QMap<QString, QString> pageSignature(QWidget* page)
 {
     QMap<QString, QString> signature;
     for (QWidget* widget : page->findChildren<QWidget*>()) {
+        widget->ensurePolished();
         if (widget->objectName().isEmpty() || widget->objectName().startsWith(QLatin1String("qt_")))
             continue;
         QString text;
