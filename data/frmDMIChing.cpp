@@ -1,5 +1,6 @@
 #include "frmDMIChing.h"
 
+#include "BookSeal.h"
 #include "MsgDlgForm.h"
 #include "TerminationSignals.h"
 
@@ -105,23 +106,40 @@ const char* const BookCheck =
 // What each column must be: 64 hexagrams, each with its picture, 384 lines, 7 procedures, 6 rows.
 const qint64 BookExpected[] = {64, 64, 384, 7, 6};
 
-// Throws when the connected file is not a readable book.
-void checkBook(const DatasetConnection& connection)
+// The book check's answer from the connected file.
+QVariantList bookCheckRow(const DatasetConnection& connection)
 {
-    // Opened ahead, the connection ran the check as its warm-up: its row is the answer.
-    QVariantList row = connection.warmUpRow();
-    if (row.isEmpty()) {
-        QSqlQuery q = connection.execute(QString::fromLatin1(BookCheck));
-        if (!q.next())
-            throw std::runtime_error("the book check gave no row");
-        for (int column = 0; column < int(std::size(BookExpected)); ++column)
-            row << q.value(column);
-    }
+    QSqlQuery q = connection.execute(QString::fromLatin1(BookCheck));
+    if (!q.next())
+        throw std::runtime_error("the book check gave no row");
+    QVariantList row;
+    for (int column = 0; column < int(std::size(BookExpected)); ++column)
+        row << q.value(column);
+    return row;
+}
+
+// Throws when `row` is not the answer of a readable book.
+void expectBook(const QVariantList& row)
+{
     if (row.size() != int(std::size(BookExpected)))
         throw std::runtime_error("the book check gave another row");
     for (int column = 0; column < int(std::size(BookExpected)); ++column)
         if (row.at(column).toLongLong() != BookExpected[column])
             throw std::runtime_error("the book does not hold what it should");
+}
+
+// Throws when the connected file is not a readable book.
+void checkBook(const DatasetConnection& connection)
+{
+    // Opened ahead, the connection ran the check as its warm-up, unless the file is, to the byte,
+    // the book checked and sealed at the end of the last session.
+    QVariantList row = connection.warmUpRow();
+    if (row.isEmpty()) {
+        if (BookSeal::unchanged(connection.databaseName()))
+            return;
+        row = bookCheckRow(connection);
+    }
+    expectBook(row);
 }
 
 } // namespace
@@ -178,11 +196,35 @@ TIchingDM::~TIchingDM()
 {
     if (IchingDM == this)
         IchingDM = nullptr;
+    closeQueries();
+}
+
+void TIchingDM::closeQueries()
+{
     // Unsaved edits are dropped and the queries closed while their connection still exists.
     for (DatasetQuery* query : findChildren<DatasetQuery*>()) {
         query->cancel();
         query->close();
     }
+}
+
+void TIchingDM::CloseBook()
+{
+    closeQueries();
+    if (!ConnectionDB->isConnected())
+        return;
+    const QString book = ConnectionDB->databaseName();
+    bool checked = false;
+    try {
+        expectBook(bookCheckRow(*ConnectionDB));
+        checked = true;
+    } catch (const std::exception&) {
+    }
+    ConnectionDB->disconnect();
+    if (checked)
+        BookSeal::seal(book);
+    else
+        BookSeal::forget();
 }
 
 DatasetQuery* TIchingDM::makeQuery(const char* name, DatasetSource*& source, const char* sourceName)
@@ -204,8 +246,10 @@ QString TIchingDM::databasePassword()
 
 void TIchingDM::AttachBookAhead(const QString& programFolder)
 {
-    DatasetConnection::attachAhead(QDir(programFolder).filePath(DatabaseFileName), DatabaseUser, databasePassword(),
-                                   QString::fromLatin1(BookCheck));
+    const QString book = QDir(programFolder).filePath(DatabaseFileName);
+    BookSeal::startReading(book);
+    DatasetConnection::attachAhead(book, DatabaseUser, databasePassword(), QString::fromLatin1(BookCheck),
+                                   [book] { return !BookSeal::unchanged(book); });
 }
 
 void TIchingDM::DataModuleCreate()
@@ -219,7 +263,10 @@ void TIchingDM::DataModuleCreate()
     try {
         ConnectionDB->connect();
         checkBook(*ConnectionDB);
+        // What was read of the file at start says nothing of it later in the session.
+        BookSeal::stopReading();
     } catch (const std::exception&) {
+        BookSeal::stopReading();
         QuitOnTerminationSignals(); // the engine took the signals while it attached
         // Nothing may be written to a file that is not the book.
         if (ConnectionDB->isConnected())

@@ -56,8 +56,13 @@ public:
     static QString databasePassword();
 
     // Starts opening KINHDICH.GDB of `programFolder` on a thread of its own (with the book check
-    // as its first statement), for the module that connects to it later to take over.
+    // as its first statement, unless the file is the book sealed at the end of the last session:
+    // see BookSeal.h), for the module that connects to it later to take over.
     static void AttachBookAhead(const QString& programFolder);
+
+    // Ends the session on the book: the queries close, the book check runs once more and the
+    // connection closes; a book that passed is sealed for the next start (BookSeal.h).
+    void CloseBook();
 
     // Registry routines of the options window. DataType: 0 keep the stored kind, 1 string,
     // 2 expandable string, 3 32-bit number, 4 binary. Both raise RegistryError on failure.
@@ -73,6 +78,7 @@ public slots:
     bool qryNguoiBeforePost();
 
 private:
+    void closeQueries();
     DatasetQuery* makeQuery(const char* name, DatasetSource*& source, const char* sourceName);
 
     QString m_programFolder;

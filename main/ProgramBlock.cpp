@@ -151,6 +151,8 @@ int RunProgram(QApplication& application, const QString& programFolder)
         if (!TerminationRequested())
             code = application.exec();
         SetMsgDlgOwner(nullptr);
+        window.reset();
+        databaseModule->CloseBook();
     } else {
         // Ended before the loop ran: a quit the data module queued must not end a later loop.
         QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);

@@ -97,11 +97,12 @@ bool sameFile(const QString& a, const QString& b)
 
 // Opens the connection registered by attachAhead and runs its warm-up. Nothing else touches the
 // connection until the worker is joined.
-void openOnWorker(QSqlDatabase db, AheadAttachment* attachment, const QString& warmUpSql)
+void openOnWorker(QSqlDatabase db, AheadAttachment* attachment, const QString& warmUpSql,
+                  const std::function<bool()>& warmUpWanted)
 {
     if (!db.open()) {
         attachment->error = errorText(db.lastError());
-    } else if (!warmUpSql.isEmpty()) {
+    } else if (!warmUpSql.isEmpty() && (!warmUpWanted || warmUpWanted())) {
         QSqlQuery warmUp(db);
         warmUp.setForwardOnly(true);
         if (warmUp.exec(warmUpSql) && warmUp.next()) {
@@ -181,7 +182,7 @@ void DatasetConnection::disconnect()
 }
 
 void DatasetConnection::attachAhead(const QString& path, const QString& user, const QString& password,
-                                    const QString& warmUpSql)
+                                    const QString& warmUpSql, std::function<bool()> warmUpWanted)
 {
     dropAttachAhead();
     prepareEmbeddedEngine(); // the environment is set before any other thread reads it
@@ -194,7 +195,7 @@ void DatasetConnection::attachAhead(const QString& path, const QString& user, co
     // creation, and the connection belongs to this thread. Only the opening moves to the worker.
     const QSqlDatabase db = firebirdConnection(attachment->connectionName, path, user, password);
     if (db.isValid())
-        attachment->worker = std::thread(openOnWorker, db, attachment.get(), warmUpSql);
+        attachment->worker = std::thread(openOnWorker, db, attachment.get(), warmUpSql, std::move(warmUpWanted));
     else
         attachment->error = QString::fromLatin1(NoDriver);
     const std::lock_guard<std::mutex> lock(aheadLock);

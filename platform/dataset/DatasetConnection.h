@@ -11,6 +11,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include <functional>
+
 class DatasetConnection : public QObject
 {
     Q_OBJECT
@@ -40,12 +42,12 @@ public:
     qint64 generatorValue(const QString& generator, int increment = 1) const;
 
     // Starts attaching `path` on a thread of its own, so that the engine loads and the file opens
-    // while the caller builds its windows; `warmUpSql`, if given, runs there once attached, and the
-    // connection that takes the attachment over finds its first row in warmUpRow(). One
-    // attachment at a time is started ahead; it belongs to the calling thread, which takes it over
-    // or drops it.
+    // while the caller builds its windows; `warmUpSql`, if given, runs there once attached (unless
+    // `warmUpWanted`, asked there, says no), and the connection that takes the attachment over
+    // finds its first row in warmUpRow(). One attachment at a time is started ahead; it belongs to
+    // the calling thread, which takes it over or drops it.
     static void attachAhead(const QString& path, const QString& user, const QString& password,
-                            const QString& warmUpSql = {});
+                            const QString& warmUpSql = {}, std::function<bool()> warmUpWanted = {});
     // The first row of the warm-up statement when this connection took over an attachment started
     // ahead and the statement gave one; empty otherwise.
     QVariantList warmUpRow() const { return m_warmUpRow; }

@@ -19,9 +19,6 @@
 
 namespace {
 
-// The page size of the book and of the other program's database made below.
-constexpr int PageSize = 8192;
-
 struct FailureCase
 {
     const char* label;
@@ -71,20 +68,11 @@ TEST_P(StartUpFailure, OneMessageThenTheEventLoopEndsAtItsFirstTurn)
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_LT(clock.elapsed(), 1000);
     EXPECT_EQ(watcher.boxes.size(), 1);
-    // The engine keeps its own account of attachments and transactions in the header page and the
-    // transaction inventory pages, whatever the program does; no other page may change (the first
-    // byte of a page names its kind: 1 header, 3 transaction inventory), nor a file appear.
+    // Nothing written but the engine's own accounts, nor a file made.
     const std::optional<QByteArray> after = contents();
     ASSERT_EQ(after.has_value(), before.has_value());
-    if (before) {
-        EXPECT_EQ(after->size(), before->size());
-        for (qsizetype at = 0; at < std::min(after->size(), before->size()); at += PageSize) {
-            if (after->mid(at, PageSize) == before->mid(at, PageSize))
-                continue;
-            const char kind = before->at(at);
-            EXPECT_TRUE(kind == 1 || kind == 3) << "page " << at / PageSize << " of kind " << int(kind) << " was written";
-        }
-    }
+    if (before)
+        expectOnlyEngineAccountsWritten(*before, *after);
 }
 
 void writeFile(const QString& file, const QByteArray& bytes)

@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 class DataModuleTest : public ::testing::Test
@@ -63,3 +64,20 @@ inline int trigramOf(int bottom, int middle, int top)
 }
 
 inline constexpr int TrigramCodes[] = {1, 2, 3, 4, 6, 7, 8, 9};
+
+// The page size of the book and of the other program's database the start-up tests make.
+inline constexpr int PageSize = 8192;
+
+// The engine keeps its own account of attachments and transactions in the header page and the
+// transaction inventory pages, whatever the program does; no other page of a file refused at
+// start-up may change (the first byte of a page names its kind: 1 header, 3 transaction inventory).
+inline void expectOnlyEngineAccountsWritten(const QByteArray& before, const QByteArray& after)
+{
+    EXPECT_EQ(after.size(), before.size());
+    for (qsizetype at = 0; at < std::min(after.size(), before.size()); at += PageSize) {
+        if (after.mid(at, PageSize) == before.mid(at, PageSize))
+            continue;
+        const char kind = before.at(at);
+        EXPECT_TRUE(kind == 1 || kind == 3) << "page " << at / PageSize << " of kind " << int(kind) << " was written";
+    }
+}
