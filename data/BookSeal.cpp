@@ -39,8 +39,8 @@ QString fingerprint(const QString& file)
 }
 
 std::mutex readingLock;
-QString readingFile;            // canonical path
-std::shared_future<QString> reading;
+QString readingFile;                // canonical path
+std::shared_future<bool> reading;   // whether the file is the sealed one
 
 } // namespace
 
@@ -49,33 +49,36 @@ namespace BookSeal {
 void startReading(const QString& bookFile)
 {
     const QString file = canonical(bookFile);
+    // Read once, here: a file the record does not name is not even read through.
+    const QSettings sealed = record();
+    const QString sealedFingerprint =
+        sealed.value(FileKey).toString() == file ? sealed.value(FingerprintKey).toString() : QString();
     const std::lock_guard<std::mutex> lock(readingLock);
     readingFile = file;
-    reading = file.isEmpty() ? std::shared_future<QString>()
-                             : std::async(std::launch::async, fingerprint, file).share();
+    if (file.isEmpty() || sealedFingerprint.isEmpty())
+        reading = {};
+    else
+        reading = std::async(std::launch::async, [file, sealedFingerprint] {
+                      return fingerprint(file) == sealedFingerprint;
+                  }).share();
 }
 
 bool unchanged(const QString& bookFile)
 {
     const QString file = canonical(bookFile);
-    std::shared_future<QString> current;
+    std::shared_future<bool> current;
     {
         const std::lock_guard<std::mutex> lock(readingLock);
         if (file.isEmpty() || file != readingFile)
             return false;
         current = reading;
     }
-    if (!current.valid())
-        return false;
-    const QString found = current.get();
-    const QSettings sealed = record();
-    return !found.isEmpty() && sealed.value(FileKey).toString() == file
-        && sealed.value(FingerprintKey).toString() == found;
+    return current.valid() && current.get();
 }
 
 void stopReading()
 {
-    std::shared_future<QString> finished;
+    std::shared_future<bool> finished;
     {
         const std::lock_guard<std::mutex> lock(readingLock);
         readingFile.clear();

@@ -151,13 +151,13 @@ int RunProgram(QApplication& application, const QString& programFolder)
         if (!TerminationRequested())
             code = application.exec();
         SetMsgDlgOwner(nullptr);
-        window.reset();
-        databaseModule->CloseBook();
     } else {
         // Ended before the loop ran: a quit the data module queued must not end a later loop.
         QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
     }
     window.reset();
+    // A session on the book ends cleanly: checked and sealed for the next start.
+    databaseModule->CloseBook();
     ForgetTerminationRequest();
     databaseModule.reset();
     interfaceModule.reset();

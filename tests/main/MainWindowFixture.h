@@ -49,6 +49,16 @@ inline void answerNextMessageBox(const char* button, std::function<void(TMsgDlgF
     poll->start();
 }
 
+// Runs the event loop until `done` holds or `milliseconds` pass; whether it holds.
+inline bool waitUntil(const std::function<bool()>& done, int milliseconds = 5000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < milliseconds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
 inline void sendMouse(QWidget* widget, QEvent::Type type, const QPoint& point)
 {
     const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);

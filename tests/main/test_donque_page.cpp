@@ -104,10 +104,7 @@ TEST_F(DonquePageTest, TheDiceStopThemselves)
     EXPECT_TRUE(window->RxDice1->rotate());
     EXPECT_TRUE(window->RxDice2->rotate());
     EXPECT_TRUE(window->RxDice3->rotate());
-    QElapsedTimer patience;
-    patience.start();
-    while (window->CastLineCount == 0 && patience.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    waitUntil([&] { return window->CastLineCount != 0; }, 10000);
     EXPECT_EQ(window->CastLineCount, 1);
     EXPECT_FALSE(window->RxDice1->rotate());
     EXPECT_FALSE(window->RxDice2->rotate());

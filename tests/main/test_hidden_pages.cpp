@@ -9,7 +9,6 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDateTimeEdit>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,15 +19,6 @@
 #include <QTimeEdit>
 
 namespace {
-
-bool waitFor(const std::function<bool()>& condition)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition() && clock.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condition();
-}
 
 // What a user sees of every named widget of a page (the dice faces are drawn at random), once the
 // page is polished as it is for showing.
@@ -93,7 +83,7 @@ TEST_F(HiddenPagesTest, AreBuiltAfterTheFirstPaintAsWithTheWindow)
     EXPECT_FALSE(later->hiddenPagesBuilt());
 
     later->show();
-    ASSERT_TRUE(waitFor([&] { return later->hiddenPagesBuilt(); }));
+    ASSERT_TRUE(waitUntil([&] { return later->hiddenPagesBuilt(); }));
     for (int page : {1, 2, 3}) {
         SCOPED_TRACE(page);
         QWidget* built = later->pgSolvane->widget(page);
@@ -129,7 +119,7 @@ TEST_F(HiddenPagesTest, FirstInputBuildsThemBeforeItIsHandled)
     ASSERT_TRUE(another->hiddenPagesBuilt());
     EXPECT_EQ(another->pgSolvane->currentIndex(), 2);
     another->show();
-    ASSERT_TRUE(waitFor([&] { return another->edtBattuHour->isVisible(); }));
+    ASSERT_TRUE(waitUntil([&] { return another->edtBattuHour->isVisible(); }));
     EXPECT_TRUE(another->btnLayQueBattu->isVisible());
 }
 
