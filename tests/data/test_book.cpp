@@ -1,17 +1,21 @@
 // The book as the build stores it in tables QUE and HAO: every hexagram and line complete, in
 // agreement with the engine's trigram tables and the calendar of months, its pictures readable,
-// and no text copied from one hexagram or line to another.
+// no text copied from one hexagram or line to another, and the texts exactly as the book's files
+// hold them.
 #include "DatasetError.h"
 #include "PictureKinds.h"
 #include "TempDatabase.h"
 #include "TrigramTables.h"
 #include "frmDMIChing.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <vector>
@@ -83,6 +87,48 @@ std::vector<Row> readRows(const DatasetConnection& db, const QString& table, con
     return rows;
 }
 
+// The fields of one file of the book ($QO_BOOK_DIR/que-NN.txt) as its README lays them out:
+// "@NAME value" on one line, or "@NAME" and the lines up to the next "@", blank lines at either end
+// dropped. A line's fields are keyed "NAME n" after "@HAO n". Empty when the file does not open.
+std::map<QString, QString> readBookFile(int hexagram)
+{
+    QFile file(QDir(qEnvironmentVariable("QO_BOOK_DIR")).filePath(QStringLiteral("que-%1.txt").arg(hexagram, 2, 10, QLatin1Char('0'))));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QString text = QString::fromUtf8(file.readAll());
+    text.remove(QChar(0xfeff)).remove(u'\r');
+    std::map<QString, QString> fields;
+    QString key;
+    QStringList value;
+    int line = 0;
+    const auto store = [&] {
+        while (!value.isEmpty() && value.front().trimmed().isEmpty())
+            value.removeFirst();
+        while (!value.isEmpty() && value.back().trimmed().isEmpty())
+            value.removeLast();
+        if (!key.isEmpty())
+            fields[key] = value.join(u'\n');
+    };
+    for (const QString& textLine : text.split(u'\n')) {
+        if (!textLine.startsWith(u'@')) {
+            value << textLine;
+            continue;
+        }
+        store();
+        const QString name = textLine.section(u' ', 0, 0).mid(1);
+        const QString rest = textLine.section(u' ', 1).trimmed();
+        value = rest.isEmpty() ? QStringList() : QStringList{rest};
+        if (name == QLatin1String("HAO")) {
+            line = rest.toInt();
+            key.clear();
+        } else {
+            key = line ? QStringLiteral("%1 %2").arg(name).arg(line) : name;
+        }
+    }
+    store();
+    return fields;
+}
+
 class BookTest : public ::testing::Test
 {
 protected:
@@ -124,6 +170,28 @@ protected:
     static inline std::vector<Row> hexagrams;
     static inline std::vector<Row> lines;
 };
+
+TEST_F(BookTest, TheDatabaseHoldsTheBookFilesWordForWord)
+{
+    for (const Row& row : hexagrams) {
+        const std::map<QString, QString> fields = readBookFile(row.hexagram);
+        ASSERT_FALSE(fields.empty()) << row.where() << ": no file in " << qPrintable(qEnvironmentVariable("QO_BOOK_DIR"));
+        const auto compare = [&](const Row& stored, const char* column, const QString& key) {
+            const auto field = fields.find(key);
+            ASSERT_NE(field, fields.end()) << row.where() << ": the file has no " << key.toStdString();
+            const QString text = stored.text(column), written = field->second;
+            const qsizetype from = std::mismatch(text.begin(), text.end(), written.begin(), written.end()).first - text.begin();
+            EXPECT_TRUE(text == written) << stored.where() << " " << column << " from character " << from << ": \""
+                                         << text.mid(from, 40).toStdString() << "\" where the file has \""
+                                         << written.mid(from, 40).toStdString() << "\"";
+        };
+        for (const char* column : {"TEN_QUE", "NGUYEN_QUE", "DICH_QUE", "NOIDUNG_QUE"})
+            compare(row, column, QLatin1String(column));
+        for (int line = 1; line <= 6; ++line)
+            for (const char* column : {"TEN_HAO", "NGUYEN_HAO", "DICH_HAO", "NOIDUNG_HAO", "HALAC_GIAI"})
+                compare(lineOf(row.hexagram, line), column, QStringLiteral("%1 %2").arg(QLatin1String(column)).arg(line));
+    }
+}
 
 TEST_F(BookTest, EveryHexagramHasExactlySixLines)
 {
@@ -174,11 +242,16 @@ TEST_F(BookTest, TranslationsCloseWithTheirImageAndOpenWithTheText)
 
 TEST_F(BookTest, OneHouseSpellingThroughout)
 {
+    // The texts a form is avoided in: all of them; the translations and the commentary, which speak
+    // as the classic does (the Hà Lạc readings speak to a reader of today: "cấp trên", "nhân viên");
+    // the translations alone, which add nothing to the classic (a gloss goes to the commentary).
+    enum Texts { All, ClassicVoice, Translations };
     // A form the book does not use, and the one it uses in its place.
     const struct
     {
         const char16_t* avoided;
         const char* house;
+        Texts in = All;
     } forms[] = {
         {u"\\b(Sáu|Chín) (Đầu|Hai|Ba|Tư|Năm|Trên)\\b", "Sơ Lục, Cửu Nhị, Lục Tứ, Lục Ngũ, Thượng Cửu"},
         {u"\\bLi\\b", "Ly"},
@@ -186,11 +259,25 @@ TEST_F(BookTest, OneHouseSpellingThroughout)
         {u"\\bhỹ\\b", "hĩ"},
         {u"\\bChu Hi\\b", "Chu Hy"},
         {u"\\b(?i:quái|quẻ) (trên|dưới|trong|ngoài)\\b|\\b(?i:nội|ngoại|thượng|hạ) quái\\b", "quái thượng, quái hạ"},
+        {u"\\b(?i:quái) (Càn|Khôn|Chấn|Tốn|Khảm|Ly|Cấn|Đoài) (nội|ngoại|(bên|ở|phía) (trên|dưới))\\b", "quái thượng X, quái hạ X"},
+        {u"\\bTự quái\\b(?! truyện)", "Tự quái truyện"},
+        // The offering of 14/3, 17/6 and 46/4 is one word of the classic.
+        {u"\\bdụng hanh vu\\b", "dụng hưởng vu"},
+        // Heavenly stems are names, as in "Giáp Tý".
+        {u"\\b(?i:tiên|hậu) (giáp|canh)\\b", "tiên Giáp, hậu Canh"},
         {u"\\b(?i:cán bộ|sếp)\\b", "words of the classic's own age"},
+        {u"\\b(?i:lãnh đạo|tập thể|cấp trên)\\b", "bậc cầm quyền, người trên, người đứng đầu, số đông", ClassicVoice},
+        {u"[()]", "the translation alone, its gloss in the commentary", Translations},
     };
     // The name of hexagram 30 stays as the engine's table spells it.
-    const char* hexagramTexts[] = {"NGUYEN_QUE", "DICH_QUE", "NOIDUNG_QUE"};
-    const char* lineTexts[] = {"NGUYEN_HAO", "DICH_HAO", "NOIDUNG_HAO", "HALAC_GIAI"};
+    const std::map<Texts, std::vector<const char*>> hexagramTexts = {
+        {All, {"NGUYEN_QUE", "DICH_QUE", "NOIDUNG_QUE"}},
+        {ClassicVoice, {"NGUYEN_QUE", "DICH_QUE", "NOIDUNG_QUE"}},
+        {Translations, {"DICH_QUE"}}};
+    const std::map<Texts, std::vector<const char*>> lineTexts = {
+        {All, {"NGUYEN_HAO", "DICH_HAO", "NOIDUNG_HAO", "HALAC_GIAI"}},
+        {ClassicVoice, {"NGUYEN_HAO", "DICH_HAO", "NOIDUNG_HAO"}},
+        {Translations, {"DICH_HAO"}}};
     for (const auto& form : forms) {
         const QRegularExpression avoided(QString::fromUtf16(form.avoided), QRegularExpression::UseUnicodePropertiesOption);
         ASSERT_TRUE(avoided.isValid()) << form.house;
@@ -200,12 +287,45 @@ TEST_F(BookTest, OneHouseSpellingThroughout)
                                            << "\" for " << form.house;
         };
         for (const Row& row : hexagrams)
-            for (const char* column : hexagramTexts)
+            for (const char* column : hexagramTexts.at(form.in))
                 check(row, column);
         for (const Row& row : lines)
-            for (const char* column : lineTexts)
+            for (const char* column : lineTexts.at(form.in))
                 check(row, column);
     }
+}
+
+TEST_F(BookTest, ATrigramIsNotCalledAHexagram)
+{
+    // "quẻ Khôn" is hexagram 2. In a hexagram of two different trigrams, a place in one of its own
+    // ("đáy quẻ Khôn", "giữa quẻ Cấn", "chủ của quẻ Đoài") means the trigram, which the book
+    // calls "quái hạ Khôn", "quái thượng Cấn".
+    const std::map<int, QString> trigramNames = {
+        {1, QStringLiteral(u"Khảm")}, {2, QStringLiteral(u"Khôn")}, {3, QStringLiteral(u"Chấn")},
+        {4, QStringLiteral(u"Tốn")},  {6, QStringLiteral(u"Càn")},  {7, QStringLiteral(u"Đoài")},
+        {8, QStringLiteral(u"Cấn")},  {9, QStringLiteral(u"Ly")}};
+    int checked = 0;
+    for (const Row& hexagram : hexagrams) {
+        const int upper = hexagram.number("THUONG_QUAI_QUE"), lower = hexagram.number("HA_QUAI_QUE");
+        if (upper == lower)
+            continue;
+        ++checked;
+        const QRegularExpression place(
+            QStringLiteral(u"\\b(?i:đáy|giữa|đầu|cuối|chót|đỉnh|cùng|của|bên|kề|vào|ở trên) quẻ (%1|%2)\\b")
+                .arg(trigramNames.at(upper), trigramNames.at(lower)),
+            QRegularExpression::UseUnicodePropertiesOption);
+        const auto check = [&](const Row& row, const char* column) {
+            const QRegularExpressionMatch found = place.match(row.text(column));
+            EXPECT_FALSE(found.hasMatch()) << row.where() << " " << column << " writes \"" << found.captured().toStdString() << "\"";
+        };
+        check(hexagram, "DICH_QUE");
+        check(hexagram, "NOIDUNG_QUE");
+        for (int line = 1; line <= 6; ++line) {
+            check(lineOf(hexagram.hexagram, line), "DICH_HAO");
+            check(lineOf(hexagram.hexagram, line), "NOIDUNG_HAO");
+        }
+    }
+    EXPECT_EQ(checked, 56); // all but the eight doubled trigrams
 }
 
 TEST_F(BookTest, HexagramsStandOnTheirTrigramsWithTheirLines)
