@@ -1,6 +1,7 @@
 #include "LuuNien.h"
 
 #include "BattuHaLac.h"
+#include "DataGrid.h"
 #include "DatasetQuery.h"
 #include "DatasetSource.h"
 #include "LuuNienReport.h"
@@ -9,77 +10,10 @@
 #include "frmDMIChing.h"
 
 #include <QAction>
-#include <QLabel>
+#include <QMenu>
+#include <QTableView>
 
 #include <stdexcept>
-
-// ---- The common part of the annual and monthly windows ----
-
-TPeriodReadingWindow::TPeriodReadingWindow(QWidget* owner, const Texts& texts)
-    : ReadingWindow(owner, QLatin1String(texts.name), QString::fromUtf16(texts.caption), QSize(800, 600)),
-      m_texts(texts)
-{
-}
-
-QStringList TPeriodReadingWindow::groupStatement(const QString& procedure, const QString& last, int groups)
-{
-    QStringList lines;
-    for (int n = 1; n <= groups; ++n) {
-        QString line = QStringLiteral(":thuong_%1, :ha_%1, :nd_%1, :%2_%1").arg(n).arg(last);
-        line += n == groups ? QStringLiteral(")") : QStringLiteral(",");
-        lines << (n == 1 ? QStringLiteral("select * from %1(").arg(procedure) + line : QString(30, u' ') + line);
-    }
-    return lines;
-}
-
-void TPeriodReadingWindow::showLine()
-{
-    const int line = m_periods->asInteger(QStringLiteral("NGUYENDUONG_QUE"));
-    m_lines->locate(QStringLiteral("STT_HAO"), {line});
-    lbNguyenDuongLuuNien->setText(
-        LineCaption(LineCaptionPlain(), line, m_lines->asInteger(QStringLiteral("AM_DUONG_HAO"))));
-}
-
-void TPeriodReadingWindow::showSigns()
-{
-    const auto upper = TTrigramCode(m_periods->asInteger(QStringLiteral("THUONG_QUAI_QUE")));
-    const auto lower = TTrigramCode(m_periods->asInteger(QStringLiteral("HA_QUAI_QUE")));
-    const auto caption = [](bool found, const QString& name) {
-        return SignCaption(found ? SignFound::OnHexagram : SignFound::NotFound, name, false);
-    };
-    TTrigramCode trigram = 0;
-    QString name;
-    bool found = HoaCong(FNgaySinh, FThangSinh, upper, lower, trigram, name);
-    lbHoaCongLN->setText(caption(found, name));
-    found = ThienNguyenKhi(FCanNam, upper, lower, trigram, name);
-    lbTNKLN->setText(caption(found, name));
-    found = DiaNguyenKhi(FChiNam, upper, lower, trigram, name);
-    lbDNKLN->setText(caption(found, name));
-}
-
-bool TPeriodReadingWindow::paintMarkedLine(QPainter* painter, const QStyleOptionViewItem& option,
-                                           const QModelIndex& index) const
-{
-    return PaintMarkedLine(painter, option, index, m_periods->asInteger(QStringLiteral("NGUYENDUONG_QUE")));
-}
-
-void TPeriodReadingWindow::setReport(Report* report)
-{
-    frxReportQue = report;
-    frxDBDatasetQue = report->masterDataset();
-    frxDBDatasetHao = report->detailDataset();
-    frxDBDatasetQue->setSource(m_periodsSource);
-    frxDBDatasetHao->setSource(m_linesSource);
-}
-
-void TPeriodReadingWindow::printReport()
-{
-    frxDBDatasetQue->setSource(m_periodsSource);
-    frxDBDatasetHao->setSource(m_linesSource);
-    frxReportQue->ShowReport();
-}
-
-// ---- The annual window ----
 
 TfrmLuuNien::TfrmLuuNien(QWidget* owner)
     : TPeriodReadingWindow(owner, {u"Thông tin chi tiết Quẻ Lưu Niên", "frmLuuNien", QStringLiteral(u"Các Quẻ Lưu niên"),
@@ -205,4 +139,23 @@ bool TfrmLuuNien::dxgHaoChuCustomDrawCell(QPainter* painter, const QStyleOptionV
 void TfrmLuuNien::acPrintExecute()
 {
     printReport();
+}
+
+void TfrmLuuNien::buildAnnualParts()
+{
+    connect(acPrint, &QAction::triggered, this, &TfrmLuuNien::acPrintExecute);
+    acXemNguyetVan = NamedComponent(new QAction(QStringLiteral(u"Xem Nguyệt Vận"), ActionList1), "acXemNguyetVan");
+    connect(acXemNguyetVan, &QAction::triggered, this, &TfrmLuuNien::acXemNguyetVanExecute);
+    ElPopupMenu1 = NamedComponent(new QMenu(this), "ElPopupMenu1");
+    ElMenuItem1 = ElPopupMenu1->addAction(QStringLiteral(u"Xem Nguyệt Vận"));
+    ElMenuItem1->setObjectName(QStringLiteral("ElMenuItem1"));
+    connect(ElMenuItem1, &QAction::triggered, acXemNguyetVan, &QAction::trigger);
+    dxgHaoChu->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(dxgHaoChu, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { ElPopupMenu1->popup(dxgHaoChu->mapToGlobal(at)); });
+    connect(dxgHaoChu->view(), &QAbstractItemView::doubleClicked, this, &TfrmLuuNien::dxgHaoChuDblClick);
+    connect(dsQueLuuNien, &DatasetSource::currentRowChanged, this, [this] {
+        if (qryHaoLuuNien->isActive() && qryQueLuuNien->currentRow() >= 0)
+            dxgLuuNienChangeNode();
+    });
 }

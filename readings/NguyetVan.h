@@ -3,7 +3,7 @@
 // year's hexagram with one line changed, with the month's name, the year's age, the texts, the
 // nguyên đường line, the six lines and the three signs against the birth data. It prints its months
 // and opens nothing further.
-#include "LuuNien.h"
+#include "PeriodReadingWindow.h"
 
 class TfrmNguyetVan : public TPeriodReadingWindow
 {

@@ -1,6 +1,6 @@
 // Building the components of the annual and monthly windows: the grid of periods with the
 // period's picture, line and signs on the left, the texts and lines on the right.
-#include "LuuNien.h"
+#include "PeriodReadingWindow.h"
 
 #include "DBEdit.h"
 #include "DBFieldLink.h"
@@ -16,7 +16,6 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QLabel>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -136,23 +135,4 @@ void TPeriodReadingWindow::buildWindow(DatasetQuery* periods, DatasetSource* per
     lineGroup->addItem(QStringLiteral(u"Lời bàn"), dxDBMemo2, 1);
     edHaLacGiaidoan = BoundReadingMemo(this, "edHaLacGiaidoan", linesSource, "HALAC_GIAI");
     lineGroup->addItem(QStringLiteral(u"Giải đoán"), edHaLacGiaidoan, 2);
-}
-
-void TfrmLuuNien::buildAnnualParts()
-{
-    connect(acPrint, &QAction::triggered, this, &TfrmLuuNien::acPrintExecute);
-    acXemNguyetVan = named(new QAction(QStringLiteral(u"Xem Nguyệt Vận"), ActionList1), QStringLiteral("acXemNguyetVan"));
-    connect(acXemNguyetVan, &QAction::triggered, this, &TfrmLuuNien::acXemNguyetVanExecute);
-    ElPopupMenu1 = named(new QMenu(this), QStringLiteral("ElPopupMenu1"));
-    ElMenuItem1 = ElPopupMenu1->addAction(QStringLiteral(u"Xem Nguyệt Vận"));
-    ElMenuItem1->setObjectName(QStringLiteral("ElMenuItem1"));
-    connect(ElMenuItem1, &QAction::triggered, acXemNguyetVan, &QAction::trigger);
-    dxgHaoChu->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(dxgHaoChu, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { ElPopupMenu1->popup(dxgHaoChu->mapToGlobal(at)); });
-    connect(dxgHaoChu->view(), &QAbstractItemView::doubleClicked, this, &TfrmLuuNien::dxgHaoChuDblClick);
-    connect(dsQueLuuNien, &DatasetSource::currentRowChanged, this, [this] {
-        if (qryHaoLuuNien->isActive() && qryQueLuuNien->currentRow() >= 0)
-            dxgLuuNienChangeNode();
-    });
 }
