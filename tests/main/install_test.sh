@@ -31,8 +31,8 @@ grep -q "^Categories=.*Education" "$desktop" || fail "the desktop entry has no m
 [ -s "$prefix/share/icons/hicolor/scalable/apps/quavel-orven.svg" ] || fail "the icon is not installed"
 [ ! -w "$folder/KINHDICH.GDB" ] || [ "$(id -u)" = 0 ] || fail "the shipped database is writable"
 
-# Runs a program with its own home until it holds its database open (`opened` is that file), then
-# ends it as a desktop session does. Every wait is for a condition, with a generous limit: a loaded
+# Runs a program with its own home until it holds the database file it should open and no other
+# (`opened` is what it holds), then ends it as a desktop session does. Every wait is for a condition, with a generous limit: a loaded
 # machine is slow, not broken.
 wait_until() { # LIMIT_SECONDS COMMAND...: true once COMMAND succeeds, false after the limit
   local limit=$1; shift
@@ -42,20 +42,23 @@ wait_until() { # LIMIT_SECONDS COMMAND...: true once COMMAND succeeds, false aft
     sleep 0.05
   done
 }
-holds_database() {
-  opened=$(ls -l "/proc/$pid/fd" 2>/dev/null | grep -o '/[^ ]*KINHDICH.GDB' | head -n1 || true)
-  [ -n "$opened" ] || ! kill -0 "$pid" 2>/dev/null
+# Whether the program holds FILE open as its only database file, or has ended. On a first start
+# the shipped file is open for a moment while the user's copy is made: that is not the state meant.
+holds_only() { # FILE
+  opened=$(ls -l "/proc/$pid/fd" 2>/dev/null | grep -o '/[^ ]*KINHDICH.GDB' | sort -u | paste -sd ' ' || true)
+  [ "$opened" = "$1" ] || ! kill -0 "$pid" 2>/dev/null
 }
 has_ended() { ! kill -0 "$pid" 2>/dev/null; }
-open_database() {
-  local program=$1 home=$2
+open_database() { # PROGRAM HOME EXPECTED_DATABASE
+  local program=$1 home=$2 expected=$3
   mkdir -p "$home"
   env -i PATH="$PATH" HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
       XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home" QT_QPA_PLATFORM=offscreen "$program" >/dev/null 2>&1 &
   pid=$!
   opened=""
-  wait_until 300 holds_database || fail "$program did not open its database"
+  wait_until 120 holds_only "$expected" || fail "$program opened '$opened', not '$expected'"
   [ -n "$opened" ] || fail "$program ended before it opened its database"
+  [ "$opened" = "$expected" ] || fail "$program opened '$opened', not '$expected', and ended"
   # Asked to stop, as at the end of a desktop session, it ends by itself, at any moment.
   kill -TERM "$pid" 2>/dev/null || true
   if ! wait_until 300 has_ended; then
@@ -71,14 +74,12 @@ open_database() {
 # Installed: the folder is read-only, the program opens the user's copy, made on first start.
 chmod -R a-w "$folder"
 shipped_sum=$(sha256sum < "$folder/KINHDICH.GDB")
-open_database "$prefix/bin/quavel-orven" "$work/user"
-[ "$opened" = "$work/user/data/QUAVEL/ORVEN/KINHDICH.GDB" ] || fail "the installed program opened '$opened'"
+open_database "$prefix/bin/quavel-orven" "$work/user" "$work/user/data/QUAVEL/ORVEN/KINHDICH.GDB"
 [ "$(sha256sum < "$folder/KINHDICH.GDB")" = "$shipped_sum" ] || fail "the shipped database changed"
 
 # A build-like folder (no marker): the program opens the file beside it and copies nothing.
 mkdir -p "$work/build-like"
 cp "$build/bin/QuavelOrven" "$build/bin/KINHDICH.GDB" "$work/build-like/"
-open_database "$work/build-like/QuavelOrven" "$work/builder"
-[ "$opened" = "$work/build-like/KINHDICH.GDB" ] || fail "the build-like program opened '$opened'"
+open_database "$work/build-like/QuavelOrven" "$work/builder" "$work/build-like/KINHDICH.GDB"
 [ ! -e "$work/builder/data/QUAVEL/ORVEN/KINHDICH.GDB" ] || fail "the build-like program made a copy"
 echo "install test passed"
