@@ -4,6 +4,7 @@
 #include "PictureKinds.h"
 #include "ReportPreview.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSize>
@@ -14,6 +15,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cerrno>
 #include <numeric>
 #include <cmath>
 
@@ -423,15 +425,22 @@ bool Report::print(QPagedPaintDevice* device, int from, int to) const
     return painter.end();
 }
 
-bool Report::exportPdf(const QString& path) const
+FileWriteResult Report::exportPdf(const QString& path, int from, int to) const
 {
-    QPdfWriter writer(path);
-    writer.setResolution(1200);
-    writer.setTitle(m_layout.title);
-    writer.setCreator(QCoreApplication::applicationName());
-    writer.setPageLayout(QPageLayout(QPageSize(m_layout.page.paper, QPageSize::Millimeter),
-                                     QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    return print(&writer);
+    // The whole document is made first: the file is then written in one go, whole or not at all.
+    QBuffer document;
+    document.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&document);
+        writer.setResolution(1200);
+        writer.setTitle(m_layout.title);
+        writer.setCreator(QCoreApplication::applicationName());
+        writer.setPageLayout(QPageLayout(QPageSize(m_layout.page.paper, QPageSize::Millimeter),
+                                         QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        if (!print(&writer, from, to))
+            return {EINVAL};
+    }
+    return WriteWholeFile(path, document.data());
 }
 
 void Report::ShowReport()

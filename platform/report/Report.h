@@ -7,6 +7,7 @@
 // taller than a whole page is split, between its lines of text.
 #include "ReportDataset.h"
 #include "ReportLayout.h"
+#include "WholeFileWrite.h"
 
 #include <QList>
 #include <QObject>
@@ -74,9 +75,9 @@ public:
     // scaled down when its paper is smaller than the report's. False when nothing could be painted
     // (nothing prepared, or the device would not open).
     bool print(QPagedPaintDevice* device, int from = 0, int to = 0) const;
-    // Writes the prepared pages to a PDF file, texts kept as text. False when the file cannot be
-    // written.
-    bool exportPdf(const QString& path) const;
+    // Writes pages `from` to `to` (as print) to a PDF file, texts kept as text, whole or not at
+    // all (a file that was there is kept as it was when the new one cannot be written).
+    FileWriteResult exportPdf(const QString& path, int from = 0, int to = 0) const;
 
     // Prepares the report afresh and shows it in the preview window, modally, over the window
     // that owns the report.

@@ -18,11 +18,23 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+namespace {
+
+// Where the save dialog opens: the user's Documents folder; without one, the home folder (an
+// installed program's own folder, the dialog's fallback, cannot be written).
+QString saveFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+} // namespace
+
 ReportPreview::ReportPreview(Report* report, QWidget* parent)
     : QDialog(parent), m_report(report), m_printer(QPrinter::HighResolution)
 {
     setObjectName(QStringLiteral("ReportPreview"));
-    setWindowTitle(tr("Preview"));
+    setWindowTitle(QStringLiteral(u"Xem trước bản in"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
 
@@ -47,17 +59,18 @@ ReportPreview::ReportPreview(Report* report, QWidget* parent)
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
-    add("actionPrint", tr("Print..."), QKeySequence::Print, &ReportPreview::printReport);
-    add("actionSavePdf", tr("Save as PDF..."), QKeySequence::Save, &ReportPreview::saveAsPdf);
-    add("actionPageSetup", tr("Page setup..."), QKeySequence(), &ReportPreview::pageSetup);
+    add("actionPrint", QStringLiteral(u"&In..."), QKeySequence::Print, &ReportPreview::printReport);
+    add("actionSavePdf", QStringLiteral(u"&Lưu thành PDF..."), QKeySequence::Save, &ReportPreview::saveAsPdf);
+    add("actionPageSetup", QStringLiteral(u"&Thiết lập trang..."), QKeySequence(), &ReportPreview::pageSetup);
     bar->addSeparator();
-    add("actionZoomOut", tr("Zoom out"), QKeySequence::ZoomOut, &ReportPreview::zoomOut);
-    add("actionActualSize", tr("100 %"), QKeySequence(Qt::CTRL | Qt::Key_0), &ReportPreview::actualSize);
-    add("actionZoomIn", tr("Zoom in"), QKeySequence::ZoomIn, &ReportPreview::zoomIn);
-    add("actionFitWidth", tr("Page width"), QKeySequence(), &ReportPreview::fitWidth);
+    add("actionZoomOut", QStringLiteral(u"Thu nhỏ"), QKeySequence::ZoomOut, &ReportPreview::zoomOut);
+    add("actionActualSize", QStringLiteral(u"100 %"), QKeySequence(Qt::CTRL | Qt::Key_0), &ReportPreview::actualSize);
+    add("actionZoomIn", QStringLiteral(u"Phóng to"), QKeySequence::ZoomIn, &ReportPreview::zoomIn);
+    add("actionFitWidth", QStringLiteral(u"Vừa bề ngang"), QKeySequence(), &ReportPreview::fitWidth);
     bar->addSeparator();
-    add("actionFirstPage", tr("First"), QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { m_view->setCurrentPage(1); });
-    add("actionPriorPage", tr("Previous"), QKeySequence(Qt::Key_PageUp),
+    add("actionFirstPage", QStringLiteral(u"Trang đầu"), QKeySequence(Qt::CTRL | Qt::Key_Home),
+        [this] { m_view->setCurrentPage(1); });
+    add("actionPriorPage", QStringLiteral(u"Trang trước"), QKeySequence(Qt::Key_PageUp),
         [this] { m_view->setCurrentPage(std::max(1, m_view->currentPage() - 1)); });
     m_pageBox = new QSpinBox(bar);
     m_pageBox->setObjectName(QStringLiteral("pageBox"));
@@ -66,11 +79,12 @@ ReportPreview::ReportPreview(Report* report, QWidget* parent)
     m_pageCount = new QLabel(bar);
     m_pageCount->setObjectName(QStringLiteral("pageCount"));
     bar->addWidget(m_pageCount);
-    add("actionNextPage", tr("Next"), QKeySequence(Qt::Key_PageDown),
+    add("actionNextPage", QStringLiteral(u"Trang sau"), QKeySequence(Qt::Key_PageDown),
         [this] { m_view->setCurrentPage(std::min(m_view->pageCount(), m_view->currentPage() + 1)); });
-    add("actionLastPage", tr("Last"), QKeySequence(Qt::CTRL | Qt::Key_End), [this] { m_view->setCurrentPage(m_view->pageCount()); });
+    add("actionLastPage", QStringLiteral(u"Trang cuối"), QKeySequence(Qt::CTRL | Qt::Key_End),
+        [this] { m_view->setCurrentPage(m_view->pageCount()); });
     bar->addSeparator();
-    add("actionClose", tr("Close"), QKeySequence(), &QDialog::reject);
+    add("actionClose", QStringLiteral(u"Đó&ng"), QKeySequence(), &QDialog::reject);
     connect(m_pageBox, &QSpinBox::valueChanged, this, [this](int page) {
         if (page != m_view->currentPage())
             m_view->setCurrentPage(page);
@@ -95,7 +109,7 @@ void ReportPreview::updatePageBox()
     const QSignalBlocker block(m_pageBox);
     m_pageBox->setRange(1, std::max(1, m_view->pageCount()));
     m_pageBox->setValue(std::max(1, m_view->currentPage()));
-    m_pageCount->setText(tr(" of %1 ").arg(m_view->pageCount()));
+    m_pageCount->setText(QStringLiteral(" / %1 ").arg(m_view->pageCount()));
 }
 
 void ReportPreview::zoomIn()
@@ -129,16 +143,28 @@ void ReportPreview::printReport()
     if (dialog.exec() != QDialog::Accepted)
         return;
     const bool range = m_printer.printRange() == QPrinter::PageRange;
-    m_report->print(&m_printer, range ? m_printer.fromPage() : 0, range ? m_printer.toPage() : 0);
+    const int from = range ? m_printer.fromPage() : 0;
+    const int to = range ? m_printer.toPage() : 0;
+    if (m_printer.outputFormat() == QPrinter::PdfFormat && !m_printer.outputFileName().isEmpty()) {
+        // Printing to a file is saving one: whole or not at all, and told when it fails.
+        saveAsPdfTo(m_printer.outputFileName(), from, to);
+    } else if (!m_report->print(&m_printer, from, to)) {
+        tellFailure(QStringLiteral(u"Không in được ra máy in %1.").arg(m_printer.printerName()));
+    }
     m_view->updatePreview();
 }
 
-QString ReportPreview::saveAsPdfTo(QString path)
+QString ReportPreview::saveAsPdfTo(QString path, int from, int to)
 {
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
-    if (!m_report->exportPdf(path)) {
-        QMessageBox::warning(this, windowTitle(), tr("The file %1 could not be written.").arg(QDir::toNativeSeparators(path)));
+    const bool existed = QFileInfo::exists(path);
+    if (const FileWriteResult written = m_report->exportPdf(path, from, to); !written) {
+        QString message = QStringLiteral(u"Không lưu được tệp %1.\n%2").arg(QDir::toNativeSeparators(path),
+                                                                          FileWriteErrorText(written.error));
+        if (existed)
+            message += QStringLiteral(u"\nTệp đã có trước đó vẫn giữ nguyên.");
+        tellFailure(message);
         return {};
     }
     return path;
@@ -146,12 +172,24 @@ QString ReportPreview::saveAsPdfTo(QString path)
 
 void ReportPreview::saveAsPdf()
 {
-    QString name = m_report->layout().title.isEmpty() ? QStringLiteral("report") : m_report->layout().title;
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString path = QFileDialog::getSaveFileName(this, tr("Save as PDF"), QDir(folder).filePath(name + QStringLiteral(".pdf")),
-                                                      tr("PDF files (*.pdf)"));
-    if (!path.isEmpty())
-        saveAsPdfTo(path);
+    const QString name = m_report->layout().title.isEmpty() ? QStringLiteral(u"Bản in") : m_report->layout().title;
+    // Qt's own dialog, whatever the desktop offers, so that it speaks the program's language.
+    QFileDialog dialog(this, QStringLiteral(u"Lưu thành PDF"), QDir(saveFolder()).filePath(name + QStringLiteral(".pdf")),
+                       QStringLiteral(u"Tệp PDF (*.pdf)"));
+    dialog.setObjectName(QStringLiteral("saveDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        saveAsPdfTo(dialog.selectedFiles().constFirst());
+}
+
+void ReportPreview::tellFailure(const QString& message)
+{
+    QMessageBox box(QMessageBox::Warning, windowTitle(), message, QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("failureMessage"));
+    box.addButton(QStringLiteral(u"Đó&ng"), QMessageBox::AcceptRole);
+    box.exec();
 }
 
 void ReportPreview::pageSetup()

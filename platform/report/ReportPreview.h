@@ -1,7 +1,6 @@
 #pragma once
 // The report preview: the prepared pages at their real size (100 %), with zoom, page navigation,
-// page set-up, printing to the system's printers and saving as a PDF file. Like the rest of the
-// platform's own dialogs it speaks English.
+// page set-up, printing to the system's printers and saving as a PDF file.
 #include <QDialog>
 #include <QPrinter>
 
@@ -19,9 +18,10 @@ public:
     QPrintPreviewWidget* view() const { return m_view; }
     QPrinter* printer() { return &m_printer; }
 
-    // Writes the report to `path`, adding ".pdf" when the name has no extension; tells the user
-    // when the file cannot be written. Returns the path written, or an empty text.
-    QString saveAsPdfTo(QString path);
+    // Writes pages `from` to `to` of the report (1-based; 0 for all) to `path`, adding ".pdf" when
+    // the name has no extension; tells the user when the file cannot be written, and why.
+    // Returns the path written, or an empty text.
+    QString saveAsPdfTo(QString path, int from = 0, int to = 0);
 
 public slots:
     void zoomIn();
@@ -34,6 +34,7 @@ public slots:
 
 private:
     void updatePageBox();
+    void tellFailure(const QString& message);
 
     Report* m_report;
     QPrinter m_printer;

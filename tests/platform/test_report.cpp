@@ -1,6 +1,6 @@
 // The band renderer on rows of a copy of the real database: where bands fall on pages, texts that
 // grow and push what lies below them, field references, the rows left where they were, PDF files
-// read back as text, and the preview.
+// read back as text and written whole or not at all, and the preview.
 #include "DatasetConnection.h"
 #include "DatasetError.h"
 #include "DatasetQuery.h"
@@ -9,14 +9,27 @@
 #include "ReportPreview.h"
 #include "TempDatabase.h"
 
-#include <QCoreApplication>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPrintPreviewWidget>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <sys/resource.h>
 
 namespace {
 
@@ -28,6 +41,23 @@ QString pdfText(const QString& path, const QStringList& options = {})
                                                                QStringLiteral("-")});
     p.waitForFinished(60000);
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Runs `act` and answers the message box that comes up meanwhile; returns its text.
+QString messageDuring(const std::function<void()>& act)
+{
+    QString text;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            text = box->text();
+            box->accept();
+        }
+    });
+    poll.start();
+    act();
+    return text;
 }
 
 class ReportTest : public ::testing::Test
@@ -234,7 +264,7 @@ TEST_F(ReportTest, PdfKeepsTheTextsAndTheirPages)
     EXPECT_TRUE(pages[1].contains(QStringLiteral(u"Quẻ số 2: THUẦN KHÔN"))) << qPrintable(pages[1]);
     EXPECT_TRUE(pages[2].contains(QStringLiteral("Trang: 3")));
 
-    EXPECT_FALSE(report.exportPdf(QStringLiteral("/nonexistent-folder/r.pdf")));
+    EXPECT_EQ(report.exportPdf(QStringLiteral("/nonexistent-folder/r.pdf")).error, ENOENT);
 }
 
 TEST_F(ReportTest, PreviewShowsEveryPageAtRealSizeAndSavesPdf)
@@ -256,7 +286,6 @@ TEST_F(ReportTest, PreviewShowsEveryPageAtRealSizeAndSavesPdf)
     ReportPreview preview(&report);
     preview.show();
     QCoreApplication::processEvents();
-    EXPECT_EQ(preview.windowTitle(), QStringLiteral("Preview"));
     EXPECT_EQ(preview.view()->pageCount(), 3);
     EXPECT_DOUBLE_EQ(preview.view()->zoomFactor(), 1.0);
     preview.zoomIn();
@@ -264,10 +293,167 @@ TEST_F(ReportTest, PreviewShowsEveryPageAtRealSizeAndSavesPdf)
     preview.actualSize();
     EXPECT_DOUBLE_EQ(preview.view()->zoomFactor(), 1.0);
 
+    // The words the window and its tool bar once showed in English.
+    static const QRegularExpression english(
+        QStringLiteral("\\b(preview|print|save|as|page|setup|zoom|out|width|first|previous|of|next|last|close)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList texts{preview.windowTitle(), preview.findChild<QLabel*>(QStringLiteral("pageCount"))->text()};
+    for (const QAction* action : preview.findChildren<QAction*>())
+        texts << action->text() << action->toolTip();
+    for (const QString& text : texts)
+        EXPECT_FALSE(english.match(text).hasMatch()) << qPrintable(text);
+    EXPECT_TRUE(texts.contains(QStringLiteral(" / 3 ")));
+
     QTemporaryDir dir;
     const QString saved = preview.saveAsPdfTo(dir.filePath(QStringLiteral("reading")));
     EXPECT_EQ(saved, dir.filePath(QStringLiteral("reading.pdf")));
     EXPECT_TRUE(pdfText(saved).contains(QStringLiteral("Trang: 3")));
 }
+
+// The save dialog opens in the Documents folder, or in the home folder when there is none (never
+// in the program's own folder, which an installed program cannot write).
+TEST_F(ReportTest, SaveDialogOpensInDocumentsOrElseHome)
+{
+    Report report(QStringLiteral("r"), QStringLiteral("m"), QStringLiteral("d"));
+    report.setLayout(frame(100, 30));
+    bind(report, 1);
+    report.prepare();
+    ReportPreview preview(&report);
+
+    const QString home = QDir::homePath();
+    const QString documents = QDir(home).filePath(QStringLiteral("Documents"));
+    QDir(documents).removeRecursively();
+    for (const QString& expected : {home, documents}) {
+        if (expected == documents) {
+            ASSERT_TRUE(QDir(home).mkpath(QStringLiteral("Documents")));
+        }
+        QString opened, suggested;
+        QTimer::singleShot(0, [&] {
+            if (auto* dialog = preview.findChild<QFileDialog*>(QStringLiteral("saveDialog"))) {
+                opened = dialog->directory().absolutePath();
+                suggested = dialog->selectedFiles().value(0);
+                dialog->reject();
+            }
+        });
+        preview.saveAsPdf();
+        EXPECT_EQ(opened, expected);
+        EXPECT_TRUE(suggested.endsWith(QStringLiteral(".pdf"))) << qPrintable(suggested);
+    }
+    QDir(documents).removeRecursively();
+}
+
+// Writes over a file find their limit here, as on a disk that fills while the file is written.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_was);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_was;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_was);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    rlimit m_was{};
+    void (*m_handler)(int) = nullptr;
+};
+
+struct SaveFailure
+{
+    const char* name;
+    // Makes the place to save to in `dir` and returns the path the user names.
+    std::function<QString(const QTemporaryDir& dir)> place;
+    const char* reason;
+    bool fileSizeLimit = false;
+};
+
+void PrintTo(const SaveFailure& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ReportSaveFailure : public ReportTest, public ::testing::WithParamInterface<SaveFailure>
+{
+};
+
+// Every failed write is told in Vietnamese, naming the file and saying it was not saved and why;
+// a file that was there keeps its bytes, and nothing is left behind.
+TEST_P(ReportSaveFailure, IsToldAndLeavesNothingHalfWritten)
+{
+    const SaveFailure& c = GetParam();
+    Report report(QStringLiteral("r"), QStringLiteral("m"), QStringLiteral("d"));
+    report.setLayout(frame(100, 30));
+    bind(report, 2);
+    report.prepare();
+    ReportPreview preview(&report);
+
+    QTemporaryDir dir;
+    const QString path = c.place(dir);
+    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    // A file saved before (not a device: reading that would never end).
+    QFile existing(path);
+    const bool existed = QFileInfo(path).isFile();
+    const QByteArray bytesBefore = existed && existing.open(QIODevice::ReadOnly) ? existing.readAll() : QByteArray();
+    existing.close();
+
+    QString saved = QStringLiteral("(not returned)");
+    const QString message = messageDuring([&] {
+        std::optional<FileSizeLimit> limit;
+        if (c.fileSizeLimit)
+            limit.emplace(4096);
+        saved = preview.saveAsPdfTo(path);
+    });
+    EXPECT_TRUE(saved.isEmpty()) << qPrintable(saved);
+    EXPECT_TRUE(message.startsWith(QStringLiteral(u"Không lưu được tệp %1.").arg(path))) << qPrintable(message);
+    EXPECT_TRUE(message.contains(QString::fromUtf8(c.reason))) << qPrintable(message);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), before);
+    if (existed) {
+        ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
+        EXPECT_EQ(existing.readAll(), bytesBefore);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReportSaveFailure,
+    ::testing::Values(
+        SaveFailure{"full_device",
+                    [](const QTemporaryDir& dir) {
+                        const QString link = dir.filePath(QStringLiteral("full.pdf"));
+                        QFile::link(QStringLiteral("/dev/full"), link);
+                        return link;
+                    },
+                    "Ổ đĩa đã hết chỗ trống."},
+        // Read-only for everyone, the administrator too.
+        SaveFailure{"no_right", [](const QTemporaryDir&) { return QStringLiteral("/sys/quavel-orven.pdf"); },
+                    "không có quyền ghi"},
+        SaveFailure{"folder_in_the_way",
+                    [](const QTemporaryDir& dir) {
+                        QDir(dir.path()).mkdir(QStringLiteral("reading.pdf"));
+                        return dir.filePath(QStringLiteral("reading.pdf"));
+                    },
+                    "Đã có một thư mục mang đúng tên này."},
+        SaveFailure{"file_in_place_of_a_folder",
+                    [](const QTemporaryDir& dir) {
+                        QFile file(dir.filePath(QStringLiteral("readings")));
+                        file.open(QIODevice::WriteOnly);
+                        return dir.filePath(QStringLiteral("readings/reading.pdf"));
+                    },
+                    "một tệp nằm ở chỗ của thư mục"},
+        SaveFailure{"existing_file_kept_when_the_disk_fills",
+                    [](const QTemporaryDir& dir) {
+                        QFile file(dir.filePath(QStringLiteral("reading.pdf")));
+                        file.open(QIODevice::WriteOnly);
+                        file.write("%PDF the reading saved last week");
+                        return file.fileName();
+                    },
+                    "Tệp đã có trước đó vẫn giữ nguyên.", true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
