@@ -52,10 +52,13 @@ ReportPreview::ReportPreview(Report* report, QWidget* parent)
     auto* bar = new QToolBar(this);
     bar->setObjectName(QStringLiteral("toolBar"));
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    auto add = [&](const char* name, const QString& text, const QKeySequence& keys, auto slot) {
+    auto add = [&](const char* name, const QString& text, const QKeySequence& keys, auto slot,
+                   const QString& hint = QString()) {
         QAction* a = bar->addAction(text);
         a->setObjectName(QLatin1String(name));
         a->setShortcut(keys);
+        if (!hint.isEmpty())
+            a->setToolTip(hint);
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
@@ -68,10 +71,11 @@ ReportPreview::ReportPreview(Report* report, QWidget* parent)
     add("actionZoomIn", QStringLiteral(u"Phóng to"), QKeySequence::ZoomIn, &ReportPreview::zoomIn);
     add("actionFitWidth", QStringLiteral(u"Vừa bề ngang"), QKeySequence(), &ReportPreview::fitWidth);
     bar->addSeparator();
-    add("actionFirstPage", QStringLiteral(u"Trang đầu"), QKeySequence(Qt::CTRL | Qt::Key_Home),
-        [this] { m_view->setCurrentPage(1); });
-    add("actionPriorPage", QStringLiteral(u"Trang trước"), QKeySequence(Qt::Key_PageUp),
-        [this] { m_view->setCurrentPage(std::max(1, m_view->currentPage() - 1)); });
+    // The page steps as the month views show theirs, so the whole bar fits beside a page.
+    add("actionFirstPage", QStringLiteral(u"«"), QKeySequence(Qt::CTRL | Qt::Key_Home),
+        [this] { m_view->setCurrentPage(1); }, QStringLiteral(u"Trang đầu"));
+    add("actionPriorPage", QStringLiteral(u"‹"), QKeySequence(Qt::Key_PageUp),
+        [this] { m_view->setCurrentPage(std::max(1, m_view->currentPage() - 1)); }, QStringLiteral(u"Trang trước"));
     m_pageBox = new QSpinBox(bar);
     m_pageBox->setObjectName(QStringLiteral("pageBox"));
     m_pageBox->setAccelerated(true);
@@ -79,10 +83,11 @@ ReportPreview::ReportPreview(Report* report, QWidget* parent)
     m_pageCount = new QLabel(bar);
     m_pageCount->setObjectName(QStringLiteral("pageCount"));
     bar->addWidget(m_pageCount);
-    add("actionNextPage", QStringLiteral(u"Trang sau"), QKeySequence(Qt::Key_PageDown),
-        [this] { m_view->setCurrentPage(std::min(m_view->pageCount(), m_view->currentPage() + 1)); });
-    add("actionLastPage", QStringLiteral(u"Trang cuối"), QKeySequence(Qt::CTRL | Qt::Key_End),
-        [this] { m_view->setCurrentPage(m_view->pageCount()); });
+    add("actionNextPage", QStringLiteral(u"›"), QKeySequence(Qt::Key_PageDown),
+        [this] { m_view->setCurrentPage(std::min(m_view->pageCount(), m_view->currentPage() + 1)); },
+        QStringLiteral(u"Trang sau"));
+    add("actionLastPage", QStringLiteral(u"»"), QKeySequence(Qt::CTRL | Qt::Key_End),
+        [this] { m_view->setCurrentPage(m_view->pageCount()); }, QStringLiteral(u"Trang cuối"));
     bar->addSeparator();
     add("actionClose", QStringLiteral(u"Đó&ng"), QKeySequence(), &QDialog::reject);
     connect(m_pageBox, &QSpinBox::valueChanged, this, [this](int page) {
