@@ -8,6 +8,7 @@
 #include "MainUnit.h"
 #include "MsgDlgForm.h"
 #include "PictureKinds.h"
+#include "PlatformTranslation.h"
 #include "SingleInstance.h"
 #include "TerminationSignals.h"
 #include "WarmUp.h"
@@ -104,6 +105,7 @@ int RunProgram(QApplication& application, const QString& programFolder)
     QuitOnTerminationSignals();
     PictureKinds::registerStandardKinds();
     InstallFontSubstitutes();
+    InstallPlatformTranslation();
     GuardedApplication::setErrorTitle(ProgramTitle);
     application.setQuitOnLastWindowClosed(false);
 

@@ -112,6 +112,8 @@ TEST(ProgramStart, RunsWithTheDatabaseUntilTheExitQuestionIsAnsweredYes)
         EXPECT_EQ(QSqlDatabase::connectionNames().size(), connectionsBefore + 1)
             << "the book opened ahead is the data module's connection";
         EXPECT_EQ(watcher.messageBoxes, 0);
+        EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"))
+            << "Qt's own dialogs speak Vietnamese";
         checked = true;
         answerNextMessageBox("btnYes");
         frmMain->btnThoatClick();
