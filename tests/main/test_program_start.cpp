@@ -222,6 +222,10 @@ TEST(ProgramStart, TerminationSignalEndsItAtEveryMoment)
 // notification area.
 TEST(ProgramStart, SecondStartBringsTheRunningWindowToTheFront)
 {
+    // The program's names, which its settings folder and so its user key follow, also when this
+    // test runs before any other start.
+    QCoreApplication::setOrganizationName(QStringLiteral("QUAVEL"));
+    QCoreApplication::setApplicationName(QStringLiteral("ORVEN"));
     const QString userKey = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     TempDatabase database;
     ASSERT_TRUE(database.isValid()) << qPrintable(database.error());
