@@ -10,9 +10,11 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <memory>
+#include <utility>
 
 QString MsgText;
 TMsgButtons MsgButtons = 0;
@@ -24,6 +26,12 @@ QPointer<QWidget>& owner()
 {
     static QPointer<QWidget> window;
     return window;
+}
+
+MsgDlgAnswer& nextAnswer()
+{
+    static MsgDlgAnswer answer;
+    return answer;
 }
 
 enum IconKind { Information = 0, Confirmation = 1, Warning = 2, Error = 3 };
@@ -113,6 +121,11 @@ void SetMsgDlgOwner(QWidget* window)
     owner() = window;
 }
 
+MsgDlgAnswer SetNextMsgDlgAnswer(MsgDlgAnswer answer)
+{
+    return std::exchange(nextAnswer(), std::move(answer));
+}
+
 int ShowMsgDlg(const QString& Msg, TMsgButtons Buttons, TMsgIcon Icon)
 {
     MsgText = Msg;
@@ -126,6 +139,8 @@ int ShowMsgDlg(const QString& Msg, TMsgButtons Buttons, TMsgIcon Icon)
     box->setFixedSize(std::max(box->LblContent->width() + 75, box->minimumSizeHint().width()),
                       std::max(box->height(), box->minimumSizeHint().height()));
     CentreOnScreen(box.get());
+    if (MsgDlgAnswer answer = SetNextMsgDlgAnswer({}))
+        QTimer::singleShot(0, box.get(), [shown = box.get(), answer] { answer(*shown); });
     return box->exec();
 }
 

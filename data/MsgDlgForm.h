@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -24,6 +25,13 @@ extern TMsgIcon MsgIcon;
 // application, and returns the result of the button pressed: yes 6, no 7, cancel 2, close 1.
 int ShowMsgDlg(const QString& Msg, TMsgButtons Buttons, TMsgIcon Icon);
 void SetMsgDlgOwner(QWidget* owner);
+
+class TMsgDlgFrm;
+using MsgDlgAnswer = std::function<void(TMsgDlgFrm&)>;
+// A stand-in for the user, for tests: the next box, once it is up, is handed to `answer`, which
+// presses one of its buttons. It serves one box. Returns the answer it replaces, if one was still
+// waiting; an empty `answer` withdraws it.
+MsgDlgAnswer SetNextMsgDlgAnswer(MsgDlgAnswer answer);
 
 class TMsgDlgFrm : public QDialog
 {

@@ -4,6 +4,7 @@
 #include "test_database_support.h"
 #include "test_msgdlg_support.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QThread>
 

@@ -4,6 +4,7 @@
 #include "test_database_support.h"
 #include "test_msgdlg_support.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <optional>
 #include <tuple>

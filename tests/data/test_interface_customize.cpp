@@ -64,7 +64,7 @@ struct OpenWindow
 
 TEST_F(InterfaceTest, EachPresetSetsControllerSamplesAndLook)
 {
-    ModalWatcher watcher;
+    QtMessageBoxes watcher;
     createModule();
     TfrmCustomizeInterface window;
     for (const PresetCase& p : Presets) {
@@ -108,7 +108,7 @@ TEST_F(InterfaceTest, OpensWithActiveStyleLookButSavedEditorSettings)
 {
     auto values = allSettings(); // style 3, border 112233, 3D border, flat buttons, menu style 1
     storeSettings(values);
-    ModalWatcher watcher;
+    QtMessageBoxes watcher;
     createModule();
     TfrmCustomizeInterface window;
     EXPECT_EQ(window.styleIndex(), 3);
@@ -126,7 +126,7 @@ TEST_F(InterfaceTest, OpensWithActiveStyleLookButSavedEditorSettings)
 
 TEST_F(InterfaceTest, OkStoresAndRestylesEveryOpenWindow)
 {
-    ModalWatcher watcher;
+    QtMessageBoxes watcher;
     TInterfaceDM* dm = createModule(); // no settings: style 6
     OpenWindow other;
     ASSERT_EQ(other.layout->lookAndFeel(), dm->StyleQuavel);
@@ -154,7 +154,7 @@ TEST_F(InterfaceTest, OkStoresAndRestylesEveryOpenWindow)
 TEST_F(InterfaceTest, CancelChangesNothingAnywhere)
 {
     storeSettings(allSettings());
-    ModalWatcher watcher;
+    QtMessageBoxes watcher;
     TInterfaceDM* dm = createModule();
     const QByteArray stored = storeBytes();
     const ESC::Settings shared = dm->StyleController->settings();
@@ -176,7 +176,7 @@ TEST_F(InterfaceTest, CancelChangesNothingAnywhere)
 // A settings store that cannot be written: OK changes nothing and says nothing.
 TEST_F(InterfaceTest, OkWithUnwritableStoreChangesNothing)
 {
-    ModalWatcher watcher;
+    QtMessageBoxes watcher;
     TInterfaceDM* dm = createModule();
     const QString store = Registry::storeFilePath(RegistryRoot::CurrentUser);
     const QString folder = QFileInfo(store).absolutePath();
@@ -198,13 +198,10 @@ TEST_F(InterfaceTest, OkWithUnwritableStoreChangesNothing)
 
 TEST_F(InterfaceTest, ColourBoxTakesTheChosenColour)
 {
-    ModalWatcher watcher([](QWidget* w) {
-        auto* dialog = qobject_cast<QColorDialog*>(w);
-        if (!dialog)
-            return false;
-        dialog->setCurrentColor(QColor(0x10, 0x80, 0xF0)); // BBGGRR F08010
-        dialog->accept();
-        return true;
+    QtMessageBoxes watcher;
+    ModalWatch<QColorDialog> colourBox([](QColorDialog& dialog) {
+        dialog.setCurrentColor(QColor(0x10, 0x80, 0xF0)); // BBGGRR F08010
+        dialog.accept();
     });
     createModule();
     TfrmCustomizeInterface window;
@@ -216,7 +213,7 @@ TEST_F(InterfaceTest, ColourBoxTakesTheChosenColour)
 
 TEST_F(InterfaceTest, EditorControlsDriveTheWorkingControllerOnly)
 {
-    ModalWatcher watcher;
+    QtMessageBoxes watcher;
     TInterfaceDM* dm = createModule();
     TfrmCustomizeInterface window;
     window.ieBorderStyle->setCurrentIndex(window.ieBorderStyle->findText(QStringLiteral(u"Viền đậm")));
@@ -244,7 +241,7 @@ TEST_F(InterfaceTest, SampleMenuAndMenuStyleListAgreeFromTheStart)
             if (name == QLatin1String("MenuStyle"))
                 value = stored;
         storeSettings(values);
-        ModalWatcher watcher;
+        QtMessageBoxes watcher;
         createModule();
         TfrmCustomizeInterface window;
         EXPECT_EQ(window.ieMenuStyle->currentData().toInt(), stored);
@@ -255,7 +252,7 @@ TEST_F(InterfaceTest, SampleMenuAndMenuStyleListAgreeFromTheStart)
 // Both parts of "Xem" open the sample menu where the mouse is.
 TEST_F(InterfaceTest, XemAndItsArrowOpenTheSampleMenuAtTheMouse)
 {
-    ModalWatcher watcher;
+    QtMessageBoxes watcher;
     createModule();
     TfrmCustomizeInterface window;
     window.show();
@@ -287,7 +284,7 @@ TEST_F(InterfaceTest, XemAndItsArrowOpenTheSampleMenuAtTheMouse)
 // The two option windows open in the middle of the screen, whoever owns them.
 TEST_F(InterfaceTest, OptionWindowsOpenCentredOnTheScreen)
 {
-    ModalWatcher watcher;
+    QtMessageBoxes watcher;
     createModule();
     QWidget owner;
     owner.setGeometry(10, 10, 200, 150);
@@ -310,7 +307,7 @@ TEST_F(InterfaceTest, OptionWindowsOpenCentredOnTheScreen)
 // window allows.
 TEST_F(InterfaceTest, NothingIsCutInAnyPresetAtTheSmallestSize)
 {
-    ModalWatcher watcher;
+    QtMessageBoxes watcher;
     createModule();
     TfrmCustomizeInterface window;
     window.resize(window.minimumSize());

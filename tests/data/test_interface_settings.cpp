@@ -12,7 +12,7 @@ using Settings = EditStyleController::Settings;
 
 TEST_F(InterfaceTest, FirstStartWithoutKeyShowsNoMessageAndUsesStyle6)
 {
-    ModalWatcher watcher;
+    QtMessageBoxes watcher;
     TInterfaceDM* dm = createModule();
     EXPECT_TRUE(watcher.messages.isEmpty());
     EXPECT_EQ(ActiveStyleIndex, 6);
@@ -24,7 +24,7 @@ TEST_F(InterfaceTest, FirstStartWithoutKeyShowsNoMessageAndUsesStyle6)
 TEST_F(InterfaceTest, AllValuesStoredAreRead)
 {
     storeSettings(allSettings());
-    ModalWatcher watcher;
+    QtMessageBoxes watcher;
     TInterfaceDM* dm = createModule();
     EXPECT_TRUE(watcher.messages.isEmpty());
     const Settings s = dm->StyleController->settings();
@@ -66,7 +66,7 @@ TEST_F(InterfaceTest, BrokenValueShowsMessageOnceAndKeepsEarlierValues)
             ASSERT_TRUE(reg.openKey(InterfaceRegKey, false));
             reg.writeString(QString::fromLatin1(c.broken), QStringLiteral("4"));
         }
-        ModalWatcher watcher;
+        QtMessageBoxes watcher;
         TInterfaceDM* dm = createModule();
         EXPECT_EQ(watcher.messages, QStringList{FailureText});
         EXPECT_EQ(watcher.titles, QStringList{QStringLiteral("QUAVEL ORVEN 2.0")});
@@ -88,7 +88,7 @@ TEST_F(InterfaceTest, AnyNonZeroNumberReadsAsTrueAndOutOfRangeChoicesAreIgnored)
             value = 9;
     }
     storeSettings(values);
-    ModalWatcher watcher;
+    QtMessageBoxes watcher;
     TInterfaceDM* dm = createModule();
     EXPECT_TRUE(watcher.messages.isEmpty());
     EXPECT_EQ(dm->StyleController->settings().edges & (EditStyleController::EdgeLeft | EditStyleController::EdgeRight),
@@ -112,7 +112,7 @@ TEST_F(InterfaceTest, ClearedEdgeIsStoredAndRestored)
     for (const Edge& cleared : edges) {
         SCOPED_TRACE(cleared.box);
         QFile::remove(Registry::storeFilePath(RegistryRoot::CurrentUser));
-        ModalWatcher watcher;
+        QtMessageBoxes watcher;
         createModule();
         {
             TfrmCustomizeInterface window;

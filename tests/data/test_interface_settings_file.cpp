@@ -52,7 +52,7 @@ TEST_F(InterfaceTest, OkStoresOnceAndKeepsLinesItDoesNotOwn)
                "[SoftWare\\Other\\Program]\n"
                "\"Kept\"=hex:01,02\n");
     storeSettings(allSettings());
-    ModalWatcher watcher;
+    QtMessageBoxes watcher;
     createModule();
     const QString folder = QFileInfo(Registry::storeFilePath(RegistryRoot::CurrentUser)).absolutePath();
     TfrmCustomizeInterface window;
@@ -77,7 +77,7 @@ TEST_F(InterfaceTest, OversizedSettingsFileGivesTheMessageAndTheDefaults)
 {
     writeStore("[SoftWare\\QUAVEL\\ORVEN\\Interface]\n\"PosActiveStyle\"=dword:00000001\n", 50 * 1024 * 1024);
     const QByteArray stored = storeBytes();
-    ModalWatcher watcher;
+    QtMessageBoxes watcher;
     TInterfaceDM* dm = createModule();
     EXPECT_EQ(watcher.messages, QStringList{QStringLiteral("Doc thong so he thong bi loi. Xin lien he nguoi quan tri he thong")});
     EXPECT_EQ(ActiveStyleIndex, 6);

@@ -67,7 +67,7 @@ struct StyledWindow
 
 TEST_F(InterfaceTest, TrigramPicturesHaveTheirBarsInTheListColour)
 {
-    ModalWatcher watcher;
+    QtMessageBoxes watcher;
     TInterfaceDM* dm = createModule();
     const std::pair<const QList<QPixmap>*, quint32> lists[] = {{&dm->ilHexagramBlue, 0x974B00},
                                                                 {&dm->ilHexagramGray, 0x4B4B4B},
@@ -181,7 +181,7 @@ void expectLook(const LayoutLookAndFeel* look, const LookCase& c)
 
 TEST_F(InterfaceTest, SevenLooksCarryTheirColoursFontsAndOffsets)
 {
-    ModalWatcher watcher;
+    QtMessageBoxes watcher;
     TInterfaceDM* dm = createModule();
     TfrmCustomizeInterface window;
     for (int i = 0; i < 7; ++i) {
@@ -194,7 +194,7 @@ TEST_F(InterfaceTest, SevenLooksCarryTheirColoursFontsAndOffsets)
 
 TEST_F(InterfaceTest, Style6ColoursKeepTheirHighByte)
 {
-    ModalWatcher watcher;
+    QtMessageBoxes watcher;
     TInterfaceDM* dm = createModule();
     StyledWindow w;
     ActiveStyleIndex = 6;
@@ -227,7 +227,7 @@ TEST_F(InterfaceTest, Style6ColoursKeepTheirHighByte)
 
 TEST_F(InterfaceTest, Style4UsesSystemColours)
 {
-    ModalWatcher watcher;
+    QtMessageBoxes watcher;
     TInterfaceDM* dm = createModule();
     StyledWindow w;
     w.grid->setGroupNodeColor(rgb(0x123456));
@@ -249,7 +249,7 @@ TEST_F(InterfaceTest, Style4UsesSystemColours)
 
 TEST_F(InterfaceTest, Styles0And5ShareGridColoursOnly)
 {
-    ModalWatcher watcher;
+    QtMessageBoxes watcher;
     createModule();
     StyledWindow a, b;
     ActiveStyleIndex = 0;
@@ -271,7 +271,7 @@ TEST_F(InterfaceTest, Styles0And5ShareGridColoursOnly)
 
 TEST_F(InterfaceTest, LayoutTagsDecideWhatChanges)
 {
-    ModalWatcher watcher;
+    QtMessageBoxes watcher;
     TInterfaceDM* dm = createModule();
     StyledWindow w;
     w.ownLook.setGroupColor(rgb(0x010203));
@@ -286,7 +286,7 @@ TEST_F(InterfaceTest, LayoutTagsDecideWhatChanges)
 // Index 7: designed looks stay; grids get only the footer colours and the three switches.
 TEST_F(InterfaceTest, StyleOutsideRangeChangesAlmostNothing)
 {
-    ModalWatcher watcher;
+    QtMessageBoxes watcher;
     createModule();
     StyledWindow w;
     w.grid->setFilter(0, QStringLiteral("x"));
@@ -311,7 +311,7 @@ TEST_F(InterfaceTest, StyleOutsideRangeChangesAlmostNothing)
 
 TEST_F(InterfaceTest, DateEditKeepsItsDateAndShowsTheShortFormat)
 {
-    ModalWatcher watcher;
+    QtMessageBoxes watcher;
     createModule();
     StyledWindow w;
     w.date->setDisplayFormat(QStringLiteral("yyyy"));
@@ -325,7 +325,7 @@ TEST_F(InterfaceTest, DateEditKeepsItsDateAndShowsTheShortFormat)
 
 TEST_F(InterfaceTest, MenuStyleReachesBarManagers)
 {
-    ModalWatcher watcher;
+    QtMessageBoxes watcher;
     createModule();
     StyledWindow w;
     for (int style : {0, 1, 2}) {
@@ -338,7 +338,7 @@ TEST_F(InterfaceTest, MenuStyleReachesBarManagers)
 // A window owned by the styled window is a window of its own: only its own call styles it.
 TEST_F(InterfaceTest, OwnedWindowsAreNotStyledWithTheirOwner)
 {
-    ModalWatcher watcher;
+    QtMessageBoxes watcher;
     TInterfaceDM* dm = createModule();
     StyledWindow w;
     QWidget dialog(&w.window, Qt::Dialog);

@@ -1,50 +1,33 @@
 #pragma once
-// Helpers of the interface tests: a clean settings store for each test, and a watcher that answers
-// the modal boxes a routine opens (a message box is closed with OK and its text kept; a dialog of
-// a chosen kind is handed to a callback).
+// Helpers of the interface tests: a clean settings store for each test, and a watcher that closes
+// the Qt message boxes a routine opens with OK, keeping their texts.
 #include "DMInterface.h"
 #include "GlobalInterface.h"
 #include "Registry.h"
+#include "Wait.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
-class ModalWatcher
+// While it lives, closes every Qt message box with OK and keeps its text and title.
+class QtMessageBoxes
 {
 public:
-    // handle returns true when it closed the window it was given.
-    explicit ModalWatcher(std::function<bool(QWidget*)> handle = {}) : m_handle(std::move(handle))
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
-        m_timer.start(5);
-    }
     QStringList messages;
     QStringList titles;
 
 private:
-    void poll()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (!w->isVisible())
-                continue;
-            if (auto* box = qobject_cast<QMessageBox*>(w)) {
-                messages << box->text();
-                titles << box->windowTitle();
-                box->done(QMessageBox::Ok);
-            } else if (m_handle && m_handle(w)) {
-                return;
-            }
-        }
-    }
-    QTimer m_timer;
-    std::function<bool(QWidget*)> m_handle;
+    ModalWatch<QMessageBox> m_watch{[this](QMessageBox& box) {
+        messages << box.text();
+        titles << box.windowTitle();
+        box.done(QMessageBox::Ok);
+    }};
 };
 
 // Each test starts with no stored settings, the key the program uses, the globals as at start and
@@ -86,7 +69,7 @@ protected:
                 {QStringLiteral("MenuStyle"), 1},          {QStringLiteral("PosActiveStyle"), 3}};
     }
 
-    // Creates the interface data module the way start-up does (keep a ModalWatcher alive).
+    // Creates the interface data module the way start-up does (keep a QtMessageBoxes alive).
     TInterfaceDM* createModule()
     {
         m_dm.reset();

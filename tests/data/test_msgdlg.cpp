@@ -3,6 +3,7 @@
 #include "MsgDlgForm.h"
 #include "test_msgdlg_support.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 

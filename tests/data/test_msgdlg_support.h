@@ -1,15 +1,47 @@
 #pragma once
-// Answers the program's message boxes while a test waits on them: each box that shows up is
-// recorded (its text, its shown buttons and its shown icon) and handed to an answer, which by
-// default presses the box's close button.
+// Answering the program's message boxes in place of the user. An answer is set before the command
+// that shows the box; the box hands itself over once it is up.
 #include "MsgDlgForm.h"
+#include "Wait.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
+#include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+
+// The next message box is handed to `answer`, which presses a button (or leaves the box up); the
+// boxes after it are answered as before. A test that ends before the box came fails.
+inline void onNextMessageBox(MsgDlgAnswer answer)
+{
+    auto used = std::make_shared<bool>(false);
+    auto previous = std::make_shared<MsgDlgAnswer>();
+    *previous = SetNextMsgDlgAnswer([used, previous, answer = std::move(answer)](TMsgDlgFrm& box) {
+        *used = true;
+        SetNextMsgDlgAnswer(std::move(*previous));
+        answer(box);
+    });
+    atTestEnd([used] {
+        if (*used)
+            return;
+        SetNextMsgDlgAnswer({}); // never into a later test
+        ADD_FAILURE() << "the message box the test answered never came";
+    });
+}
+
+// The next message box: `check` looks at it, then the button named `button` is pressed.
+inline void answerNextMessageBox(const char* button, std::function<void(TMsgDlgFrm&)> check = {})
+{
+    onNextMessageBox([button, check = std::move(check)](TMsgDlgFrm& box) {
+        if (check)
+            check(box);
+        if (auto* pressed = box.findChild<QPushButton*>(QString::fromLatin1(button)))
+            pressed->click();
+        else
+            box.done(0);
+    });
+}
 
 struct ShownBox
 {
@@ -21,41 +53,48 @@ struct ShownBox
     int width = 0;
 };
 
+// While it lives, every message box is recorded (its text, its shown buttons and its shown icon)
+// and handed to an answer, which by default presses the box's close button.
 class MsgBoxWatcher
 {
 public:
     using Answer = std::function<void(TMsgDlgFrm*)>;
 
     explicit MsgBoxWatcher(Answer answer = [](TMsgDlgFrm* box) { box->btnClose->click(); })
-        : m_answer(std::move(answer))
+        : m_answer(std::move(answer)), m_previous(SetNextMsgDlgAnswer(next()))
     {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
-        m_timer.start(5);
     }
+    ~MsgBoxWatcher() { SetNextMsgDlgAnswer(std::move(m_previous)); }
+    MsgBoxWatcher(const MsgBoxWatcher&) = delete;
+    MsgBoxWatcher& operator=(const MsgBoxWatcher&) = delete;
 
     QList<ShownBox> boxes;
 
-private:
-    void poll()
+    QStringList texts() const
     {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* box = qobject_cast<TMsgDlgFrm*>(w);
-            if (!box || !box->isVisible() || box == m_answered)
-                continue;
-            m_answered = box;
-            ShownBox shown{box->LblContent->text(), {}, {}, box->windowTitle(), box->parentWidget(), box->width()};
-            for (QPushButton* b : {box->btnYes, box->bntNo, box->btnClose, box->btnCancel})
+        QStringList all;
+        for (const ShownBox& box : boxes)
+            all << box.text;
+        return all;
+    }
+
+private:
+    MsgDlgAnswer next()
+    {
+        return [this](TMsgDlgFrm& box) {
+            ShownBox shown{box.LblContent->text(), {}, {}, box.windowTitle(), box.parentWidget(), box.width()};
+            for (QPushButton* b : {box.btnYes, box.bntNo, box.btnClose, box.btnCancel})
                 if (b->isVisible())
                     shown.buttons << b->objectName();
-            for (QLabel* icon : {box->IConfirm, box->IInformation, box->IError, box->IWarning})
+            for (QLabel* icon : {box.IConfirm, box.IInformation, box.IError, box.IWarning})
                 if (icon->isVisible())
                     shown.icons << icon->objectName();
             boxes << shown;
-            m_answer(box);
-        }
+            SetNextMsgDlgAnswer(next());
+            m_answer(&box);
+        };
     }
 
-    QTimer m_timer;
     Answer m_answer;
-    QPointer<TMsgDlgFrm> m_answered;
+    MsgDlgAnswer m_previous;
 };

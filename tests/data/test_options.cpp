@@ -73,7 +73,7 @@ TEST_F(OptionsTest, BoxShowsWhetherTheExactStartupValueIsStored)
         QDir(AutostartEntry::directory()).removeRecursively();
         if (c.stored)
             storeRunValue(*c.stored);
-        ModalWatcher watcher;
+        QtMessageBoxes watcher;
         TfrmTuychon window;
         EXPECT_EQ(window.ckStartWin->isChecked(), c.ticked);
         EXPECT_TRUE(watcher.messages.isEmpty());
@@ -87,7 +87,7 @@ TEST_F(OptionsTest, BoxShowsWhetherTheExactStartupValueIsStored)
 
 TEST_F(OptionsTest, TickingAndClearingWritesTheAutostartEntry)
 {
-    ModalWatcher watcher;
+    QtMessageBoxes watcher;
     TfrmTuychon window;
     window.ckStartWin->setChecked(true);
     EXPECT_EQ(runValue().toString(), TfrmTuychon::StartupCommand());
@@ -114,7 +114,7 @@ TEST_F(OptionsTest, TickingAndClearingWritesTheAutostartEntry)
 TEST_F(OptionsTest, NoRightToWriteLeavesTheBoxAsStored)
 {
     blockAutostartFolder();
-    ModalWatcher watcher;
+    QtMessageBoxes watcher;
     TfrmTuychon window;
     window.ckStartWin->setChecked(true);
     EXPECT_FALSE(window.ckStartWin->isChecked());

@@ -2,6 +2,7 @@
 // A main window as the program builds it: interface settings loaded from the test's empty settings
 // folder (so the default style), the clock fixed to a known moment, the message boxes owned by the
 // window, and the hexagram database opened on a copy of the built KINHDICH.GDB, as at start-up.
+#include "../data/test_msgdlg_support.h"
 #include "Clock.h"
 #include "DMInterface.h"
 #include "GradientLabel.h"
@@ -9,54 +10,19 @@
 #include "MainUnit.h"
 #include "MsgDlgForm.h"
 #include "TempDatabase.h"
+#include "Wait.h"
 #include "frmDMIChing.h"
 
 #include <QApplication>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QPointer>
-#include <QTimer>
 #include <gtest/gtest.h>
-#include <functional>
 #include <memory>
 
 inline void PrintTo(const QString& text, std::ostream* out)
 {
     *out << '"' << text.toStdString() << '"';
-}
-
-// Runs `check` on the next message box shown and presses the button named `button` in it.
-inline void answerNextMessageBox(const char* button, std::function<void(TMsgDlgFrm&)> check = {})
-{
-    auto* poll = new QTimer;
-    poll->setInterval(20);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, button, check] {
-        auto* box = qobject_cast<TMsgDlgFrm*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        if (check)
-            check(*box);
-        if (auto* pressed = box->findChild<QPushButton*>(QString::fromLatin1(button)))
-            pressed->click();
-        else
-            box->done(0);
-    });
-    poll->start();
-}
-
-// Runs the event loop until `done` holds or `milliseconds` pass; whether it holds.
-inline bool waitUntil(const std::function<bool()>& done, int milliseconds = 5000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < milliseconds)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
 }
 
 inline void sendMouse(QWidget* widget, QEvent::Type type, const QPoint& point)
@@ -138,60 +104,4 @@ protected:
 // The pages that read the book, under a name of their own.
 class MainWindowWithDatabaseTest : public MainWindowTest
 {
-};
-
-// While it lives, answers every message box of the program with its close button and keeps the
-// boxes' texts.
-class MessageBoxWatch
-{
-public:
-    MessageBoxWatch()
-    {
-        m_poll.setInterval(10);
-        QObject::connect(&m_poll, &QTimer::timeout, &m_poll, [this] {
-            auto* box = qobject_cast<TMsgDlgFrm*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            texts << box->LblContent->text();
-            if (box->btnClose->isVisible())
-                box->btnClose->click();
-            else
-                box->done(0);
-        });
-        m_poll.start();
-    }
-
-    QStringList texts;
-
-private:
-    QTimer m_poll;
-};
-
-// While it lives, lets `check` look at each modal `Window` that opens (message boxes aside), then
-// closes it.
-template <typename Window>
-class ModalWindowWatch
-{
-public:
-    explicit ModalWindowWatch(std::function<void(Window&)> check) : m_check(std::move(check))
-    {
-        m_poll.setInterval(10);
-        QObject::connect(&m_poll, &QTimer::timeout, &m_poll, [this] {
-            auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
-            if (!window || window == m_last || qobject_cast<TMsgDlgFrm*>(window))
-                return;
-            m_last = window;
-            ++opened;
-            m_check(*window);
-            window->reject();
-        });
-        m_poll.start();
-    }
-
-    int opened = 0;
-
-private:
-    std::function<void(Window&)> m_check;
-    QPointer<Window> m_last;
-    QTimer m_poll;
 };

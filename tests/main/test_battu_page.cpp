@@ -91,7 +91,7 @@ TEST_F(BattuPageTest, ChartShowsEveryLabel)
           "Không có", "Có (KHÔN)", "Có (CẤN - Quẻ Hỗ)", "16", "2 (Nhuận)", "1985", "Thanh Minh (Trong sáng)", "KIM",
           "(Hải Trung Kim - Vàng trong biển)", "Hợp"}},
     };
-    MessageBoxWatch boxes;
+    MsgBoxWatcher boxes;
     window->btnBattuClick();
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.hour << "h " << c.day << '/' << c.month << '/' << c.year << " sex " << c.sex);
@@ -107,7 +107,7 @@ TEST_F(BattuPageTest, ChartShowsEveryLabel)
         EXPECT_TRUE(figureOf(*window).marker);
         EXPECT_EQ(window->lblHaoDong->text(), QStringLiteral(u"NGUYÊN ĐƯỜNG"));
     }
-    EXPECT_TRUE(boxes.texts.isEmpty()) << qPrintable(boxes.texts.join(QLatin1Char('\n')));
+    EXPECT_TRUE(boxes.texts().isEmpty()) << qPrintable(boxes.texts().join(QLatin1Char('\n')));
 }
 
 TEST_F(BattuPageTest, AnyInputChangeHidesTheChart)
@@ -155,9 +155,9 @@ TEST_F(BattuPageTest, RefusedInputsLeaveThePageWithoutResult)
         window->edtBattuMonth->setCurrentIndex(c.month - 1);
         window->edtBattuDay->setCurrentIndex(c.day - 1);
         window->edtBattuSex->setEditText(QString::fromUtf8(c.sexText));
-        MessageBoxWatch boxes;
+        MsgBoxWatcher boxes;
         window->btnLayQueBattu->click();
-        EXPECT_EQ(boxes.texts, QStringList{c.message});
+        EXPECT_EQ(boxes.texts(), QStringList{c.message});
         EXPECT_FALSE(resultShown());
         EXPECT_EQ(shown(), before);
     }
@@ -189,9 +189,9 @@ TEST_F(BattuPageTest, TheBookDecidesOnlyWhatItHolds)
     // A book without line 3 of Tấn: the chart is not shown, and the message names the hexagram.
     dataModule->ConnectionDB->execute(QStringLiteral("delete from hao where stt_que = 35 and stt_hao = 3"));
     setBirth(10, 4, 2, 1990, 1);
-    MessageBoxWatch boxes;
+    MsgBoxWatcher boxes;
     window->btnLayQueBattu->click();
-    EXPECT_EQ(boxes.texts, QStringList{QStringLiteral(u"Cơ sở dữ liệu không có quẻ HỎA ĐỊA TẤN (quẻ số 35).")});
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral(u"Cơ sở dữ liệu không có quẻ HỎA ĐỊA TẤN (quẻ số 35).")});
     EXPECT_FALSE(resultShown());
 }
 

@@ -63,12 +63,13 @@ TEST_F(DonquePageTest, SixThrowsMakeTheSeededHexagram)
     // The detail window opens on the thrown hexagram and its moving line.
     std::vector<int> fields;
     QStringList captions;
-    ModalWindowWatch<TfrmMaiHoaChitiet> windows([&](TfrmMaiHoaChitiet& w) {
+    ModalWatch<TfrmMaiHoaChitiet> windows([&](TfrmMaiHoaChitiet& w) {
         fields = {w.FThuongQuaiChu, w.FHaQuaiChu, w.FHaoDongChu, w.FThuongQuaiBien, w.FHaQuaiBien, w.FHaoDongBien};
         captions = {w.windowTitle(), w.pageCaption(w.tsQueChu), w.pageCaption(w.tsQueBien)};
+        w.reject();
     });
     window->btnChitietDonQue->click();
-    EXPECT_EQ(windows.opened, 1);
+    EXPECT_EQ(windows.seen, 1);
     EXPECT_EQ(fields, (std::vector<int>{3, 2, 2, 3, 1, 2})); // line 2 of Khôn turned: Khảm
     EXPECT_EQ(captions, (QStringList{QStringLiteral(u"Thông tin chi tiết Độn Quẻ Dịch"), QStringLiteral(u"Quẻ Chủ"),
                                      QStringLiteral(u"Quẻ Biến")}));

@@ -54,26 +54,17 @@ protected:
 class PopupWatcher
 {
 public:
-    PopupWatcher()
-    {
-        QObject::connect(&m_poll, &QTimer::timeout, [this] {
-            auto* tip = qobject_cast<TfrmThongtinDichly*>(QApplication::activeModalWidget());
-            if (!tip || !tip->isVisible())
-                return;
-            shownAt.append(Clock::now());
-            frames.append(tip->frameGeometry());
-            coveredWindow.append(frmThongtinDichly == tip);
-            tip->accept();
-        });
-        m_poll.start(5);
-    }
-
     QList<QDateTime> shownAt;
     QList<QRect> frames;
     QList<bool> coveredWindow;
 
 private:
-    QTimer m_poll;
+    ModalWatch<TfrmThongtinDichly> m_watch{[this](TfrmThongtinDichly& tip) {
+        shownAt.append(Clock::now());
+        frames.append(tip.frameGeometry());
+        coveredWindow.append(frmThongtinDichly == &tip);
+        tip.accept();
+    }};
 };
 
 constexpr std::array<int, 13> DayHours{0, 23, 2, 3, 6, 7, 10, 11, 14, 15, 18, 19, 22};
@@ -137,13 +128,10 @@ TEST_F(HourlyTipsTest, PopupComesOverAnotherModalWindow)
     setMoments(DayHours, DayMinutes);
     PopupWatcher watcher;
     bool aboutAgain = false;
-    QTimer::singleShot(50, [&] {
-        ASSERT_NE(qobject_cast<TfrmGioithieu*>(QApplication::activeModalWidget()), nullptr);
+    whenShown<TfrmGioithieu>([&](TfrmGioithieu& about) {
         tickAt(QDateTime(QDate(2024, 6, 7), QTime(3, 17)));
-        auto* about = qobject_cast<TfrmGioithieu*>(QApplication::activeModalWidget());
-        aboutAgain = about != nullptr;
-        if (about)
-            about->close();
+        aboutAgain = QApplication::activeModalWidget() == &about;
+        about.close();
     });
     window->btnGioiThieu->click();
     EXPECT_EQ(watcher.shownAt.size(), 1);
@@ -152,31 +140,18 @@ TEST_F(HourlyTipsTest, PopupComesOverAnotherModalWindow)
 
 TEST_F(HourlyTipsTest, CommandsOpenTheStudyAskingAndAboutWindows)
 {
-    int studied = 0, asked = 0, about = 0;
-    auto closeWhatShows = [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (qobject_cast<TfrmHocDich*>(modal))
-            ++studied;
-        else if (qobject_cast<TfrmHoiQUAVEL*>(modal))
-            ++asked;
-        else if (qobject_cast<TfrmGioithieu*>(modal))
-            ++about;
-        else
-            return;
-        modal->close();
-    };
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, closeWhatShows);
-    poll.start(10);
+    ModalWatch<TfrmHocDich> studied([](TfrmHocDich& w) { w.close(); });
+    ModalWatch<TfrmHoiQUAVEL> asked([](TfrmHoiQUAVEL& w) { w.close(); });
+    ModalWatch<TfrmGioithieu> about([](TfrmGioithieu& w) { w.close(); });
     window->btnHocDich->click();
     window->trayMenuStudy->trigger();
     window->btnHoiQUAVEL->click();
     window->btnGioiThieu->click();
     window->helpMenuAbout->trigger();
     window->btnGioiThieu->click();
-    EXPECT_EQ(studied, 2);
-    EXPECT_EQ(asked, 1);
-    EXPECT_EQ(about, 3);
+    EXPECT_EQ(studied.seen, 2);
+    EXPECT_EQ(asked.seen, 1);
+    EXPECT_EQ(about.seen, 3);
     // Each window lived for its one showing.
     EXPECT_TRUE(window->findChildren<QDialog*>().isEmpty());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);

@@ -92,7 +92,7 @@ TEST_F(MaihoaPageTest, CastShowsTheWholeMoment)
         {7, 10, 2, 1901, "||||::", "LÔI THIÊN ĐẠI TRÁNG", 152, "1", "1", "1901",
          "Mậu Thìn", "Kỷ Mùi", "Canh Dần", "Tân Sửu", 34, 3, 54, "LÔI TRẠCH QUI MUỘI"},
     };
-    MessageBoxWatch boxes;
+    MsgBoxWatcher boxes;
     window->pgSolvane->setCurrentIndex(1);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.hour << "h " << c.day << '/' << c.month << '/' << c.year);
@@ -113,12 +113,12 @@ TEST_F(MaihoaPageTest, CastShowsTheWholeMoment)
         EXPECT_TRUE(figureOf(*window).marker);
         EXPECT_EQ(window->lblHaoDong->text(), QStringLiteral(u"HÀO ĐỘNG"));
     }
-    EXPECT_TRUE(boxes.texts.isEmpty()) << qPrintable(boxes.texts.join(QLatin1Char('\n')));
+    EXPECT_TRUE(boxes.texts().isEmpty()) << qPrintable(boxes.texts().join(QLatin1Char('\n')));
 }
 
 TEST_F(MaihoaPageTest, MonthViewPicksCastOnceOnTheWholeNewDate)
 {
-    MessageBoxWatch boxes;
+    MsgBoxWatcher boxes;
     window->pgSolvane->setCurrentIndex(1);
     castAt(QDateTime(QDate(2024, 1, 31), QTime(10, 0)));
     countCasts();
@@ -148,7 +148,7 @@ TEST_F(MaihoaPageTest, MonthViewPicksCastOnceOnTheWholeNewDate)
     window->edtMaihoaHour->setTime(QTime(23, 0));
     EXPECT_EQ(castCount(), 3);
     EXPECT_EQ(window->lbGioCCMH->text().section(QLatin1Char(' '), 1), QStringLiteral(u"Tý"));
-    EXPECT_TRUE(boxes.texts.isEmpty()) << qPrintable(boxes.texts.join(QLatin1Char('\n')));
+    EXPECT_TRUE(boxes.texts().isEmpty()) << qPrintable(boxes.texts().join(QLatin1Char('\n')));
 }
 
 TEST_F(MaihoaPageTest, ImpossibleDayIsToldAndChangesNothing)
@@ -165,23 +165,29 @@ TEST_F(MaihoaPageTest, ImpossibleDayIsToldAndChangesNothing)
         // The 17th exists in every month: year and month first, then the impossible day.
         castAt(QDateTime(QDate(c.year, c.month, 17), QTime(10, 0)));
         const QStringList before = shown();
-        MessageBoxWatch boxes;
+        MsgBoxWatcher boxes;
         window->edtMaihoaDay->setCurrentIndex(c.day - 1);
-        EXPECT_EQ(boxes.texts, QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(boxes.texts(), QStringList{QString::fromUtf8(c.message)});
         EXPECT_EQ(shown(), before);
 
         // The detail command on the same inputs: the same message, no window, no hour-glass left.
-        ModalWindowWatch<QDialog> windows([](QDialog&) {});
+        int windows = 0;
+        ModalWatch<QDialog> watch([&windows](QDialog& w) {
+            if (!qobject_cast<TMsgDlgFrm*>(&w)) {
+                ++windows;
+                w.reject();
+            }
+        });
         window->btnChitietMaiHoa->click();
-        EXPECT_EQ(boxes.texts, (QStringList{QString::fromUtf8(c.message), QString::fromUtf8(c.message)}));
-        EXPECT_EQ(windows.opened, 0);
+        EXPECT_EQ(boxes.texts(), (QStringList{QString::fromUtf8(c.message), QString::fromUtf8(c.message)}));
+        EXPECT_EQ(windows, 0);
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
 }
 
 TEST_F(MaihoaPageTest, CommandsOpenThePageOnTheirDate)
 {
-    MessageBoxWatch boxes;
+    MsgBoxWatcher boxes;
     // The calendar's date with the present hour.
     Clock::setFixed(QDateTime(QDate(2024, 6, 6), QTime(10, 15)));
     window->pmvCalendar->setDate(QDate(2006, 12, 17));
@@ -203,7 +209,7 @@ TEST_F(MaihoaPageTest, CommandsOpenThePageOnTheirDate)
     // A date of 1900 on the calendar is refused; the page keeps its date and cast.
     window->pmvCalendar->setDate(QDate(1900, 5, 5));
     window->btnMaihoaClick();
-    EXPECT_EQ(boxes.texts,
+    EXPECT_EQ(boxes.texts(),
               QStringList{QStringLiteral(u"Mai Hoa dịch chỉ an quẻ cho các ngày từ 01/01/1901 đến 31/12/2100. Vui lòng chọn lại!")});
     EXPECT_EQ(window->pmvMaiHoa->date(), QDate(1985, 1, 21));
     EXPECT_EQ(window->edtMaihoaYear->value(), 1985);
@@ -220,14 +226,15 @@ TEST_F(MaihoaPageTest, DetailOpensOnTheInputs)
     castAt(QDateTime(QDate(2006, 12, 17), QTime(10, 0)));
     std::vector<int> fields;
     QString title;
-    ModalWindowWatch<TfrmMaiHoaChitiet> windows([&](TfrmMaiHoaChitiet& w) {
+    ModalWatch<TfrmMaiHoaChitiet> windows([&](TfrmMaiHoaChitiet& w) {
         fields = {w.FChiGioMH, w.FNgayAmMH, w.FThangAmMH, w.FChiNamMH, w.FNhuanMH,
                   w.FThuongQuaiChu, w.FHaQuaiChu, w.FHaoDongChu, w.FThuongQuaiBien, w.FHaQuaiBien, w.FHaoDongBien};
         title = w.windowTitle();
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        w.reject();
     });
     window->btnChitietMaiHoa->click();
-    EXPECT_EQ(windows.opened, 1);
+    EXPECT_EQ(windows.seen, 1);
     // Tỵ hour, lunar 27/10 of a Tuất year; Khôn over Khảm moving at 6, Cấn over Khảm.
     EXPECT_EQ(fields, (std::vector<int>{6, 27, 10, 11, 0, 2, 1, 6, 8, 1, 6}));
     EXPECT_EQ(title, QStringLiteral(u"Thông tin chi tiết Quẻ Mai Hoa"));
@@ -240,9 +247,9 @@ TEST_F(MaihoaPageTest, MissingLineIsNamedAndChangesNothing)
     const QStringList before = shown();
     // A damaged book: the moving line of 17 Dec 2006, 10h (hexagram 7, line 6) is gone.
     dataModule->ConnectionDB->execute(QStringLiteral("delete from hao where stt_que = 7 and stt_hao = 6"));
-    MessageBoxWatch boxes;
+    MsgBoxWatcher boxes;
     castAt(QDateTime(QDate(2006, 12, 17), QTime(10, 0)));
-    EXPECT_EQ(boxes.texts, QStringList{QStringLiteral(u"Cơ sở dữ liệu không có quẻ ĐỊA THỦY SƯ (quẻ số 7).")});
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral(u"Cơ sở dữ liệu không có quẻ ĐỊA THỦY SƯ (quẻ số 7).")});
     EXPECT_EQ(shown(), before);
 }
 

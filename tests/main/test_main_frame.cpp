@@ -22,6 +22,7 @@
 #include <QSystemTrayIcon>
 #include <QEventLoop>
 #include <QTimeEdit>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -349,16 +350,11 @@ TEST_F(MainWindowTest, OptionWindowsOpenModallyOwnedByTheMainWindowAndGo)
 {
     for (QAction* command : {window->acTuychonGiaodien, window->acTuychonHethong}) {
         QWidget* seen = nullptr;
-        QTimer closer; // scoped, so it never outlives `seen`
-        closer.setSingleShot(true);
-        QObject::connect(&closer, &QTimer::timeout, [&] {
-            seen = QApplication::activeModalWidget();
-            if (seen) {
-                EXPECT_EQ(seen->parentWidget(), window.get());
-                seen->close();
-            }
+        const ModalWatch<QWidget> closer([&](QWidget& modal) {
+            seen = &modal;
+            EXPECT_EQ(modal.parentWidget(), window.get());
+            modal.close();
         });
-        closer.start(50);
         command->trigger();
         ASSERT_NE(seen, nullptr) << command->objectName().toStdString();
         QCoreApplication::processEvents();

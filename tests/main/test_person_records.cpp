@@ -30,23 +30,6 @@
 
 namespace {
 
-// Once a modal `Window` is up, runs `act` on it (which must close it).
-template <typename Window>
-void whenShown(std::function<void(Window&)> act)
-{
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
-        auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
-        if (!window)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        act(*window);
-    });
-    poll->start();
-}
-
 // What a user's typing hands a text box.
 void type(QWidget* editor, const QString& text)
 {
@@ -273,13 +256,13 @@ TEST_F(PersonRecordsTest, EmptyTableOpensWithoutFailing)
     for (const char* button : {"btnBoQua", "btnDongY"}) {
         SCOPED_TRACE(button);
         window->edtBattuHourChange(); // the result hidden, to be cast again
-        MessageBoxWatch boxes;
+        MsgBoxWatcher boxes;
         whenShown<TfrmDSCanhan>([button](TfrmDSCanhan& w) {
             EXPECT_EQ(w.dxgDSCanhan->view()->model()->rowCount(), 0);
             w.findChild<QPushButton*>(QString::fromLatin1(button))->click();
         });
         window->acMoThongtin->trigger();
-        EXPECT_TRUE(boxes.texts.isEmpty());
+        EXPECT_TRUE(boxes.texts().isEmpty());
         EXPECT_EQ(inputs(), (QStringList{"09:05:00", "01", "06", "1990", "Nam"}));
         EXPECT_EQ(CurrentPersonName, QString());
         EXPECT_TRUE(resultShown());
@@ -311,10 +294,10 @@ TEST_F(PersonRecordsTest, UnusableStoredRecordIsToldAndNotOpened)
         insertPerson(1, QStringLiteral(u"Hà Ấn"), c.birth);
         setInputs(QTime(22, 10), 28, 11, 2001, 1);
         CurrentPersonName = QStringLiteral(u"Người trước");
-        MessageBoxWatch boxes;
+        MsgBoxWatcher boxes;
         whenShown<TfrmDSCanhan>([](TfrmDSCanhan& w) { w.btnDongY->click(); });
         window->acMoThongtin->trigger();
-        EXPECT_EQ(boxes.texts, QStringList{QString::fromUtf16(c.message)});
+        EXPECT_EQ(boxes.texts(), QStringList{QString::fromUtf16(c.message)});
         EXPECT_EQ(inputs(), (QStringList{"22:10:00", "28", "11", "2001", "Nam"}));
         EXPECT_EQ(CurrentPersonName, QStringLiteral(u"Người trước"));
         EXPECT_FALSE(resultShown());
@@ -385,10 +368,10 @@ TEST_F(PersonRecordsTest, RowRefusedByTheRulesKeepsTheGridOnIt)
     QTableView* view = list->dxgDSCanhan->view();
     pressKey(view->indexWidget(view->currentIndex()), Qt::Key_Return);
     QCoreApplication::processEvents(); // the grid commits the editor's text on its next turn
-    MessageBoxWatch boxes;
+    MsgBoxWatcher boxes;
     view->setCurrentIndex(view->model()->index(1, 0));
     QCoreApplication::processEvents();
-    EXPECT_EQ(boxes.texts, QStringList{QStringLiteral(u"Họ tên chưa có. Vui lòng nhập vào!")});
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral(u"Họ tên chưa có. Vui lòng nhập vào!")});
     EXPECT_EQ(IchingDM->qryNguoi->currentRow(), 0);
     EXPECT_EQ(IchingDM->qryNguoi->state(), DatasetQuery::State::Edit);
     EXPECT_EQ(view->currentIndex().row(), 0) << "the grid stays on the row being edited";
@@ -424,15 +407,10 @@ TEST_F(PersonRecordsTest, DeletingARowGoneBehindTheWindowSaysSo)
     sql(QStringLiteral("delete from nguoi where stt_nguoi = 1"));
     answerNextMessageBox("btnYes");
     QStringList errors;
-    auto* poll = new QTimer(list.get());
-    QObject::connect(poll, &QTimer::timeout, poll, [&errors, poll] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            poll->stop();
-            errors << box->text();
-            box->accept();
-        }
+    ModalWatch<QMessageBox> errorBoxes([&errors](QMessageBox& box) {
+        errors << box.text();
+        box.accept();
     });
-    poll->start(10);
     // As the program's catching point delivers a click.
     const bool done = GuardedApplication::guarded([&] {
         list->btnXoa->click();

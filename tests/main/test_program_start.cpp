@@ -23,6 +23,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QThread>
+#include <QTimer>
 
 #include <csignal>
 #include <signal.h>
@@ -135,10 +136,7 @@ TEST(ProgramStart, OnlyClosingTheMainWindowEndsTheProgram)
     QTimer::singleShot(200, [&] {
         // Hidden in the notification area, with another window opened and closed meanwhile.
         frmMain->ElFormCaption1Buttons0Click();
-        QTimer::singleShot(100, [] {
-            if (QWidget* options = QApplication::activeModalWidget())
-                options->close();
-        });
+        whenShown<QWidget>([](QWidget& options) { options.close(); });
         frmMain->acTuychonHethong->trigger();
         QTimer::singleShot(200, [&] {
             stillRunning = frmMain != nullptr;
@@ -147,21 +145,6 @@ TEST(ProgramStart, OnlyClosingTheMainWindowEndsTheProgram)
     });
     EXPECT_EQ(RunProgram(*qApp, database.folder()), 0);
     EXPECT_TRUE(stillRunning);
-}
-
-// Runs `act` on the first message box that comes up, and leaves the box up.
-void whenMessageBoxShows(std::function<void(TMsgDlgFrm&)> act)
-{
-    auto* poll = new QTimer;
-    poll->setInterval(20);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
-        if (auto* box = qobject_cast<TMsgDlgFrm*>(QApplication::activeModalWidget())) {
-            poll->stop();
-            poll->deleteLater();
-            act(*box);
-        }
-    });
-    poll->start();
 }
 
 // SIGTERM ends the program at every moment of its life, also with a message box waiting for an
@@ -196,14 +179,14 @@ TEST(ProgramStart, TerminationSignalEndsItAtEveryMoment)
             ::kill(::getpid(), SIGTERM);
             break;
         case WithTheStartUpMessageUp:
-            whenMessageBoxShows([](TMsgDlgFrm&) { ::kill(::getpid(), SIGTERM); });
+            onNextMessageBox([](TMsgDlgFrm&) { ::kill(::getpid(), SIGTERM); });
             break;
         case WithTheWindowUp:
             QTimer::singleShot(200, [] { ::kill(::getpid(), SIGTERM); });
             break;
         case WithTheExitQuestionUp:
             QTimer::singleShot(200, [] {
-                whenMessageBoxShows([](TMsgDlgFrm&) { ::kill(::getpid(), SIGTERM); });
+                onNextMessageBox([](TMsgDlgFrm&) { ::kill(::getpid(), SIGTERM); });
                 frmMain->btnThoatClick();
             });
             break;

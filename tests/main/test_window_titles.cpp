@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
 
 namespace {
 
@@ -34,11 +35,9 @@ QString windowManagerName(QWidget* window)
 QString modalTitle(const std::function<void()>& open)
 {
     QString title = QStringLiteral("(no window opened)");
-    QTimer::singleShot(300, [&] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            title = windowManagerName(modal);
-            modal->close();
-        }
+    ModalWatch<QWidget> watch([&title](QWidget& modal) {
+        title = windowManagerName(&modal);
+        modal.close();
     });
     open();
     return title;

@@ -1,24 +1,13 @@
 // The die: rolling, stopping by itself or when told, one stop per roll, faces 1 to 6 at random.
 #include "Dice.h"
 #include "RandomSource.h"
+#include "Wait.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <gtest/gtest.h>
 #include <set>
 
 namespace {
-
-template <typename Predicate>
-bool waitUntil(Predicate done, int milliseconds = 3000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < milliseconds)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return done();
-}
 
 TEST(Dice, RollsAndStopsByItselfOnce)
 {

@@ -1,8 +1,8 @@
 // The catching point: a failing command shows its message and the program goes on.
 #include "GuardedApplication.h"
+#include "Wait.h"
 
 #include <QMessageBox>
-#include <QTimer>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -22,15 +22,10 @@ TEST(GuardedApplication, ShowsWhatACommandThrowsAndGoesOn)
     };
     for (const auto& c : cases) {
         QString shown;
-        QTimer watcher; // lives as long as `shown`, also when no box comes
-        watcher.setSingleShot(true);
-        QObject::connect(&watcher, &QTimer::timeout, [&shown] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                shown = box->text();
-                box->close();
-            }
+        const ModalWatch<QMessageBox> watch([&shown](QMessageBox& box) {
+            shown = box.text();
+            box.close();
         });
-        watcher.start(50);
         EXPECT_EQ(GuardedApplication::guarded(c.command), c.result);
         EXPECT_EQ(shown.toStdString(), c.message.toStdString());
     }

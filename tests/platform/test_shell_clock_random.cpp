@@ -3,9 +3,8 @@
 #include "ClockControl.h"
 #include "RandomSource.h"
 #include "ShellOpen.h"
+#include "Wait.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -71,10 +70,7 @@ TEST_F(ShellOpenTest, AProgramIsReallyStartedWithItsShowMode)
     const QString program = makeFile("intro.sh", true);
     ASSERT_TRUE(ShellOpen::startProgram(program, ShellOpen::ShowMode::Maximized));
     QFile result(folder.filePath("started.txt"));
-    QElapsedTimer timer;
-    timer.start();
-    while (!(result.exists() && result.size() > 0) && timer.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    waitUntil([&] { return result.exists() && result.size() > 0; });
     ASSERT_TRUE(result.open(QIODevice::ReadOnly));
     EXPECT_EQ(result.readAll().trimmed(), "mode=maximized");
 }
@@ -103,10 +99,7 @@ TEST(ClockControl, AsksItsOwnerForTheTimeAtEveryTick)
     EXPECT_EQ(clock.shownTime(), QTime(9, 42, 0));
 
     // Hidden, it still ticks on its own, about twice a second.
-    QElapsedTimer timer;
-    timer.start();
-    while (asked.size() < 3 && timer.elapsed() < 3000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    waitUntil([&] { return asked.size() >= 3; }, 3000);
     EXPECT_GE(asked.size(), 3);
     EXPECT_FALSE(clock.isVisible());
     Clock::reset();

@@ -7,12 +7,11 @@
 #include "GlobalInterface.h"
 #include "PictureKinds.h"
 #include "TempDatabase.h"
+#include "Wait.h"
 #include "frmDMIChing.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QSqlQuery>
-#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -58,33 +57,6 @@ protected:
     std::unique_ptr<TInterfaceDM> interfaceModule;
     std::unique_ptr<TIchingDM> dm;
     std::unique_ptr<QWidget> owner;
-};
-
-// While it lives, runs `check` on the first modal window of type Window that shows up and then
-// closes that window with OK; `ran` tells whether it did.
-template <typename Window>
-class WhenShown
-{
-public:
-    explicit WhenShown(std::function<void(Window&)> check) : m_check(std::move(check))
-    {
-        QObject::connect(&m_poll, &QTimer::timeout, [this] {
-            auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
-            if (!window || !window->isVisible())
-                return;
-            m_poll.stop();
-            ran = true;
-            m_check(*window);
-            window->accept();
-        });
-        m_poll.start(10);
-    }
-
-    bool ran = false;
-
-private:
-    std::function<void(Window&)> m_check;
-    QTimer m_poll;
 };
 
 // Counts the pixels of a picture that are plainly red, within `area`.

@@ -76,7 +76,7 @@ TEST_F(ReadingTest, AskingWindowShowsEachNewCastFromTheGenerator)
         {"Đang ... ĐỊA SƠN KHIÊM", "Và sẽ ... THỦY SƠN KIỂN", "    Hào 5, Dương", "Cửu Ngũ: Đại kiển, bằng lai.", 15, 39},
     };
     for (const auto& e : expected) {
-        WhenShown<TfrmHoiQUAVEL> check([&](TfrmHoiQUAVEL& w) {
+        ModalWatch<TfrmHoiQUAVEL> check([&](TfrmHoiQUAVEL& w) {
             EXPECT_EQ(w.windowTitle(), QStringLiteral(u"QUAVEL hỏi Dịch giùm bạn ..."));
             EXPECT_EQ(w.lcHoiQUAVELGroupDANG->caption(), QString::fromUtf8(e.dang));
             EXPECT_EQ(w.lcHoiQUAVELGroupSE->caption(), QString::fromUtf8(e.se));
@@ -88,9 +88,10 @@ TEST_F(ReadingTest, AskingWindowShowsEachNewCastFromTheGenerator)
             EXPECT_FALSE(w.edHinhQueSe->picture().isNull());
             // What will be stands above what is.
             EXPECT_LT(w.lcHoiQUAVELGroupSE->mapTo(&w, QPoint()).y(), w.lcHoiQUAVELGroupDANG->mapTo(&w, QPoint()).y());
+            w.accept();
         });
         ShowHoiQUAVEL(owner.get());
-        EXPECT_TRUE(check.ran);
+        EXPECT_EQ(check.seen, 1);
     }
 }
 
@@ -100,18 +101,20 @@ TEST_F(ReadingTest, AskingWindowOpensTheStudyWindowOnTheCastHexagram)
 {
     RandomSource::seed(2024);
     bool studied = false;
-    WhenShown<TfrmHoiQUAVEL> asking([&](TfrmHoiQUAVEL& w) {
+    ModalWatch<TfrmHoiQUAVEL> asking([&](TfrmHoiQUAVEL& w) {
         EXPECT_EQ(w.qryQueSe->asInteger(QStringLiteral("STT_QUE")), 28);
-        WhenShown<TfrmHocDich> study([](TfrmHocDich& s) {
+        ModalWatch<TfrmHocDich> study([](TfrmHocDich& s) {
             EXPECT_EQ(s.qryQueDich->recordCount(), 64);
             EXPECT_EQ(s.qryQueDich->asInteger(QStringLiteral("STT_QUE")), 32);
             EXPECT_EQ(s.qryHaoDich->asInteger(QStringLiteral("STT_HAO")), 5);
+            s.accept();
         });
         w.btnHocDich->click();
-        studied = study.ran;
+        studied = study.seen == 1;
+        w.accept();
     });
     ShowHoiQUAVEL(owner.get());
-    EXPECT_TRUE(asking.ran);
+    EXPECT_EQ(asking.seen, 1);
     EXPECT_TRUE(studied);
 }
 

@@ -182,7 +182,7 @@ TEST_F(MaiHoaDetailTest, ClosingClosesTheSixQueriesInOrder)
 TEST_F(MaiHoaDetailTest, EachOpenerShowsItsCaptionsOnItsCast)
 {
     // 17 Dec 2006 at 10: lunar 27/10, Tỵ hour, Tuất year; S = 48, T = 54: Khôn over Khảm, line 6.
-    WhenShown<TfrmMaiHoaChitiet> maiHoa([](TfrmMaiHoaChitiet& w) {
+    ModalWatch<TfrmMaiHoaChitiet> maiHoa([](TfrmMaiHoaChitiet& w) {
         EXPECT_EQ(w.windowTitle(), QStringLiteral(u"Thông tin chi tiết Quẻ Mai Hoa"));
         EXPECT_EQ(w.pageCaption(w.tsQueChu), QStringLiteral(u"Mai Hoa Chủ Quẻ"));
         EXPECT_EQ(w.pageCaption(w.tsQueBien), QStringLiteral(u"Mai Hoa Biến Quẻ"));
@@ -196,20 +196,22 @@ TEST_F(MaiHoaDetailTest, EachOpenerShowsItsCaptionsOnItsCast)
         EXPECT_EQ(w.FChiNamMH, 11);
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
         EXPECT_TRUE(w.isModal());
+        w.accept();
     });
     ShowMaiHoaChitiet(owner.get(), 10, 17, 12, 2006);
-    EXPECT_TRUE(maiHoa.ran);
+    EXPECT_EQ(maiHoa.seen, 1);
 
-    WhenShown<TfrmMaiHoaChitiet> dice([](TfrmMaiHoaChitiet& w) {
+    ModalWatch<TfrmMaiHoaChitiet> dice([](TfrmMaiHoaChitiet& w) {
         EXPECT_EQ(w.windowTitle(), QStringLiteral(u"Thông tin chi tiết Độn Quẻ Dịch"));
         EXPECT_EQ(w.pageCaption(w.tsQueChu), QStringLiteral(u"Quẻ Chủ"));
         EXPECT_EQ(w.pageCaption(w.tsQueBien), QStringLiteral(u"Quẻ Biến"));
         EXPECT_EQ(w.lcQueChuGroupTenQue->caption(), QStringLiteral(u"Quẻ Chủ: THUẦN KHÔN"));
         EXPECT_EQ(w.lcQueBienGroupTenQue->caption(), QStringLiteral(u"Quẻ Biến: ĐỊA SƠN KHIÊM"));
         EXPECT_EQ(w.FNgayAmMH, 0); // a dice cast has no date
+        w.accept();
     });
     ShowDonQueChitiet(owner.get(), 2, 2, 3);
-    EXPECT_TRUE(dice.ran);
+    EXPECT_EQ(dice.seen, 1);
     EXPECT_TRUE(owner->findChildren<TfrmMaiHoaChitiet*>().isEmpty()); // freed after use
 }
 
@@ -244,9 +246,9 @@ TEST_F(MaiHoaDetailTest, ImpossibleDateOrMissingRowsShowAMessageAndNoWindow)
         if (c.damage)
             c.damage(*this);
         MsgBoxWatcher boxes;
-        WhenShown<TfrmMaiHoaChitiet> window([](TfrmMaiHoaChitiet&) {});
+        ModalWatch<TfrmMaiHoaChitiet> window([](TfrmMaiHoaChitiet& w) { w.reject(); });
         c.open(owner.get());
-        EXPECT_FALSE(window.ran);
+        EXPECT_EQ(window.seen, 0);
         ASSERT_EQ(boxes.boxes.size(), 1);
         EXPECT_EQ(boxes.boxes[0].text, QString::fromUtf8(c.message));
         EXPECT_EQ(boxes.boxes[0].icons, QStringList({c.icon == 0 ? "IInformation" : "IError"}));

@@ -206,12 +206,13 @@ TEST_F(HaLacChainTest, DetailCommandOpensTheWindowAndItsAnnualCommandTheYears)
 {
     QString firstAge;
     int years = 0;
-    WhenShown<TfrmLuuNien> annual([&](TfrmLuuNien& W) {
+    ModalWatch<TfrmLuuNien> annual([&](TfrmLuuNien& W) {
         years = W.qryQueLuuNien->recordCount();
         firstAge = column(W.dxgLuuNien, QStringLiteral(u"Tuổi")).value(0);
+        W.accept();
     });
     bool shown = false;
-    WhenShown<TfrmHaLacChitiet> detail([&](TfrmHaLacChitiet& F) {
+    ModalWatch<TfrmHaLacChitiet> detail([&](TfrmHaLacChitiet& F) {
         shown = true;
         EXPECT_EQ(F.parent(), owner.get());
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "no hour-glass over the open window";
@@ -220,10 +221,11 @@ TEST_F(HaLacChainTest, DetailCommandOpensTheWindowAndItsAnnualCommandTheYears)
         F.pgHaLac->setCurrentIndex(1);
         focusRow(F.dxgDaivanHau, QStringLiteral(u"Hào"), QStringLiteral("5"));
         F.acTinhLuuNien->trigger();
+        F.accept();
     });
     ShowHaLacChitiet(owner.get(), Charts[0].in);
     EXPECT_TRUE(shown);
-    EXPECT_TRUE(annual.ran);
+    EXPECT_EQ(annual.seen, 1);
     EXPECT_EQ(years, 9);
     EXPECT_EQ(firstAge, QStringLiteral("43"));
     EXPECT_TRUE(owner->findChildren<TfrmHaLacChitiet*>().isEmpty()) << "freed after use";
@@ -244,9 +246,10 @@ TEST_F(HaLacChainTest, PrintSendsThePageTextsWithTheConfirmedName)
             printed << row->asString(QLatin1String(field));
         lineRows = report.detailDataset()->query()->recordCount();
     });
-    WhenShown<TfrmNhapHoTen> prompt([](TfrmNhapHoTen& p) {
+    ModalWatch<TfrmNhapHoTen> prompt([](TfrmNhapHoTen& p) {
         EXPECT_EQ(p.edHoTen->text(), QStringLiteral(u"Nguyễn Văn An"));
         p.edHoTen->setText(QStringLiteral(u"Trần Thị Bình"));
+        p.accept();
     });
     F.acInQue->trigger();
     Report::setPreviewHandler({});
@@ -261,11 +264,9 @@ TEST_F(HaLacChainTest, PrintSendsThePageTextsWithTheConfirmedName)
     // Cancel prints nothing and keeps the name.
     bool previewed = false;
     Report::setPreviewHandler([&](Report&) { previewed = true; });
-    QTimer::singleShot(50, [] {
-        if (auto* p = qobject_cast<TfrmNhapHoTen*>(QApplication::activeModalWidget())) {
-            p->edHoTen->setText(QStringLiteral("X"));
-            p->btnBoQua->click();
-        }
+    whenShown<TfrmNhapHoTen>([](TfrmNhapHoTen& p) {
+        p.edHoTen->setText(QStringLiteral("X"));
+        p.btnBoQua->click();
     });
     F.acInQue->trigger();
     Report::setPreviewHandler({});
@@ -540,10 +541,10 @@ TEST_F(HaLacChainTest, AnnualCommandOnAnEmptyGridDoesNothing)
     TfrmLuuNien W(&F);
     EXPECT_FALSE(F.PrepareLuuNien(W));
     EXPECT_FALSE(W.qryQueLuuNien->isActive());
-    WhenShown<TfrmLuuNien> annual([](TfrmLuuNien&) {});
+    ModalWatch<TfrmLuuNien> annual([](TfrmLuuNien& w) { w.reject(); });
     F.acTinhLuuNienExecute();
     QApplication::processEvents();
-    EXPECT_FALSE(annual.ran);
+    EXPECT_EQ(annual.seen, 0);
 }
 
 } // namespace

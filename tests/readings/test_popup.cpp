@@ -69,12 +69,13 @@ TEST_F(PopupTest, OpensTheStudyWindowOnTheHexagramItShows)
     w.CastRandomTip();
     w.ShowTipQueSe();
     w.show();
-    WhenShown<TfrmHocDich> study([](TfrmHocDich& s) {
+    ModalWatch<TfrmHocDich> study([](TfrmHocDich& s) {
         EXPECT_EQ(s.qryQueDich->asInteger(QStringLiteral("STT_QUE")), 24);
         EXPECT_EQ(s.qryHaoDich->asInteger(QStringLiteral("STT_HAO")), 4);
+        s.accept();
     });
     w.btnHocDich->click();
-    EXPECT_TRUE(study.ran);
+    EXPECT_EQ(study.seen, 1);
 }
 
 TEST_F(PopupTest, KnowsWhileItIsOpen)

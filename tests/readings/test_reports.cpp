@@ -278,9 +278,6 @@ TEST_F(ReportsTest, MonthlyReportShowsMonthAndAgeInTheTitleBox)
 
 // ---- The name prompt ----
 
-// Runs `act` on the prompt once its modal run has started.
-void whenPromptShows(const std::function<void(TfrmNhapHoTen*)>& act);
-
 // The detail window's print command on its post-heaven page, from the prompt to the printout.
 // 10:05 on 4 Feb 1990, a man: post-heaven Thủy Hỏa Ký Tế (101010), nguyên đường line 5, its
 // periods from 43: line 5 (43-51), 6 (52-57), 1 (58-66), 2 (67-72), 3 (73-81), 4 (82-87).
@@ -310,7 +307,7 @@ TEST_F(ReportsTest, PrintCommandPrintsThePageItIsOnUnderTheConfirmedName)
     CurrentPersonName = QStringLiteral(u"Lê Văn Ấn");
     QStringList pages;
     Report::setPreviewHandler([&](Report& r) { pages = printedPages(r, false); });
-    whenPromptShows([](TfrmNhapHoTen* prompt) { prompt->btnDongY->click(); });
+    whenShown<TfrmNhapHoTen>([](TfrmNhapHoTen& prompt) { prompt.btnDongY->click(); });
     F.acInQueExecute();
     Report::setPreviewHandler({});
 
@@ -326,16 +323,6 @@ TEST_F(ReportsTest, PrintCommandPrintsThePageItIsOnUnderTheConfirmedName)
               (QStringList{QStringLiteral(u"Đại vận: Từ 52 - 57 Tuổi"), QStringLiteral(u"Đại vận: Từ 43 - 51 Tuổi"),
                            QStringLiteral(u"Đại vận: Từ 82 - 87 Tuổi"), QStringLiteral(u"Đại vận: Từ 73 - 81 Tuổi"),
                            QStringLiteral(u"Đại vận: Từ 67 - 72 Tuổi"), QStringLiteral(u"Đại vận: Từ 58 - 66 Tuổi")}));
-}
-
-// Runs `act` on the prompt once its modal run has started.
-void whenPromptShows(const std::function<void(TfrmNhapHoTen*)>& act)
-{
-    QTimer::singleShot(0, [act] {
-        auto* prompt = qobject_cast<TfrmNhapHoTen*>(QApplication::activeModalWidget());
-        ASSERT_NE(prompt, nullptr);
-        act(prompt);
-    });
 }
 
 struct PromptCase
@@ -358,14 +345,14 @@ TEST_P(NamePromptTest, OkStoresTheNameAsTypedCancelKeepsIt)
     CurrentPersonName = QString::fromUtf8(c.before);
     QString opened;
     bool focused = false;
-    whenPromptShows([&](TfrmNhapHoTen* prompt) {
-        opened = prompt->edHoTen->text();
-        focused = prompt->focusWidget() == prompt->edHoTen;
+    whenShown<TfrmNhapHoTen>([&](TfrmNhapHoTen& prompt) {
+        opened = prompt.edHoTen->text();
+        focused = prompt.focusWidget() == prompt.edHoTen;
         if (c.typed) {
-            prompt->edHoTen->selectAll();
-            prompt->edHoTen->insert(QString::fromUtf8(c.typed));
+            prompt.edHoTen->selectAll();
+            prompt.edHoTen->insert(QString::fromUtf8(c.typed));
         }
-        (c.ok ? prompt->btnDongY : prompt->btnBoQua)->click();
+        (c.ok ? prompt.btnDongY : prompt.btnBoQua)->click();
     });
     EXPECT_EQ(AskPersonName(owner.get()), c.asked);
     EXPECT_EQ(opened, QString::fromUtf8(c.before));

@@ -199,16 +199,17 @@ TEST_F(StudyWindowTest, LineClickOnANarrowedListGoesBackToAll64)
 
 TEST_F(ReadingTest, StudyWindowOpensPlacedOnAHexagramAndLine)
 {
-    WhenShown<TfrmHocDich> check([](TfrmHocDich& w) {
+    ModalWatch<TfrmHocDich> check([](TfrmHocDich& w) {
         EXPECT_EQ(w.qryQueDich->recordCount(), 64);
         EXPECT_EQ(current(w.qryQueDich, "STT_QUE"), 49); // Đoài over Ly
         EXPECT_EQ(current(w.qryHaoDich, "STT_QUE"), 49);
         EXPECT_EQ(current(w.qryHaoDich, "STT_HAO"), 5);
         const QModelIndex row = w.dxgHaoDich->view()->currentIndex();
         EXPECT_EQ(gridRowValue(row, QStringLiteral("STT_HAO")).toInt(), 5);
+        w.accept();
     });
     ShowHocDichOn(owner.get(), 7, 9, 5);
-    EXPECT_TRUE(check.ran);
+    EXPECT_EQ(check.seen, 1);
 }
 
 } // namespace
