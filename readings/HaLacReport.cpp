@@ -9,6 +9,7 @@
 namespace {
 
 using namespace ReportColors;
+using enum ReportFontStyle;
 using Sizing = ReportObject::Sizing;
 
 const QColor Orange{255, 128, 0};
@@ -96,40 +97,44 @@ ReportLayout HaLacReportLayout()
     layout.title = page("Quẻ Hà Lạc");
     layout.footer.objects.append(ReportObject::picture(3, 1, 21, 4, ReportMakerLogo()));
 
-    const ReportFont title = reportFont(12, Black, true);
-    const ReportFont caption = reportFont(10, Black, false, true);
-    const ReportFont heading = reportFont(10, Navy, false, true, true);
+    const ReportFont title = reportFont(12, Black, Bold);
+    const ReportFont caption = reportFont(10, Black, Italic);
+    const ReportFont headingFont = reportFont(10, Navy, Italic | Underline);
     const ReportFont plain = reportFont(10);
     const ReportFont navy = reportFont(10, Navy);
     auto text = [](double l, double t, double w, const char* s, const ReportFont& f, Sizing z = Sizing::Fixed) {
         return ReportObject::label(l, t, w, page(s), f, z);
     };
+    auto heading = [](double l, double t, double w, const char* s, const ReportFont& f) {
+        return ReportObject::heading(l, t, w, page(s), f);
+    };
 
     ReportObject icon = ReportObject::picture(187, 0.3, 8.5, 8.5, ReportProgramIcon(), true);
     layout.master.height = 147;
+    layout.master.keepTogether = true;
     layout.master.objects = {
         ReportObject::box(0, 0, 195.8, 9.1, White, Silver),
         text(5, 2, 66, "[TIEN_HAU]", title),
-        text(151.3, 3.2, 34.9, "QUAVEL Orven v2.0", reportFont(10, Black, true, true)),
+        text(151.3, 3.2, 34.9, "QUAVEL Orven v2.0", reportFont(10, Black, Bold | Italic)),
         icon,
         text(10, 13.1, 20, "Chủ thể:", title),
         // A long name wraps rather than being cut; what follows moves down.
-        text(31, 13.1, 117, "[HO_TEN]", reportFont(13, Grey, true), Sizing::Grow),
+        text(31, 13.1, 117, "[HO_TEN]", reportFont(13, Grey, Bold), Sizing::Grow),
         text(31, 21.1, 24, "Ngày giờ sinh:", caption),
         text(56, 21.1, 108, "[DUONG_LICH] (Dương lịch)", navy, Sizing::Grow),
         text(31, 27.1, 22, "Nhằm ngày:", caption),
         text(56, 27.1, 109, "[CAN_CHI]", navy, Sizing::Grow),
         text(31, 33.1, 22, "Tổng số Âm:", caption),
-        text(56, 33.1, 10, "[SO_AM]", reportFont(10, Blue, true)),
+        text(56, 33.1, 10, "[SO_AM]", reportFont(10, Blue, Bold)),
         text(67, 33.1, 27, "Tổng số Dương:", caption),
-        text(95, 33.1, 10, "[SO_DUONG]", reportFont(10, Red, true)),
+        text(95, 33.1, 10, "[SO_DUONG]", reportFont(10, Red, Bold)),
         text(109, 33.1, 27, "Âm Dương tính:", caption),
         text(137, 33.1, 39, "[AM_DUONG]", navy),
         text(10, 44.1, 50, "Được Quẻ:", title),
-        text(65, 43.1, 110, "[TEN_QUE]", reportFont(14, Grey, true), Sizing::Widen),
+        text(65, 43.1, 110, "[TEN_QUE]", reportFont(14, Grey, Bold), Sizing::Widen),
         ReportObject::fieldPicture(20, 55, 25, 35, QStringLiteral("HINH_QUE"), QStringLiteral("KIEU_HINH")),
         text(65, 55, 30, "Nguyên Đường:", caption),
-        text(96, 55, 101, "[NGUYEN_DUONG]", reportFont(10, Orange, true)),
+        text(96, 55, 101, "[NGUYEN_DUONG]", reportFont(10, Orange, Bold)),
         text(65, 61, 30, "Hóa Công:", caption),
         text(96, 61, 101, "[HOA_CONG]", reportFont(10, Green)),
         text(65, 67, 30, "Thiên Nguyên Khí:", caption),
@@ -144,26 +149,26 @@ ReportLayout HaLacReportLayout()
         text(96, 91, 101, "[HOPMUASINH]", navy),
         text(65, 97, 30, "Quẻ Hỗ Thiên:", caption),
         text(97, 97, 84, "[QUE_HO]", navy),
-        text(10, 105, 15, "Lời quẻ:", heading),
+        heading(10, 105, 15, "Lời quẻ:", headingFont),
         text(20, 110, 164.9, "[NGUYEN_QUE]", plain, Sizing::Grow),
-        text(10, 118, 14, "Dịch:", heading),
+        heading(10, 118, 14, "Dịch:", headingFont),
         text(20, 123, 165, "[DICH_QUE]", plain, Sizing::Grow),
-        text(10, 131, 15, "Giảng:", heading),
+        heading(10, 131, 15, "Giảng:", headingFont),
         text(20, 136, 165, "[NOIDUNG_QUE]", plain, Sizing::Grow),
     };
 
     layout.detail.height = 73;
     layout.detail.objects = {
         ReportObject::box(5, 3, 185, 7, ButtonFace, Silver),
-        text(10, 4, 16, "Đại vận:", reportFont(10, Black, true, true)),
-        text(27, 4, 83, "Từ   [DAI_VAN_HAO] Tuổi", reportFont(10, Black, true)),
-        text(10, 14, 20, "Lời hào:", heading),
+        heading(10, 4, 16, "Đại vận:", reportFont(10, Black, Bold | Italic)),
+        text(27, 4, 83, "Từ   [DAI_VAN_HAO] Tuổi", reportFont(10, Black, Bold)),
+        heading(10, 14, 20, "Lời hào:", headingFont),
         text(20, 19, 165, "[NGUYEN_HAO]", plain, Sizing::Grow),
-        text(10, 26, 20, "Dịch:", heading),
+        heading(10, 26, 20, "Dịch:", headingFont),
         text(20, 31, 165, "[DICH_HAO]", plain, Sizing::Grow),
-        text(10, 38, 20, "Giảng:", heading),
+        heading(10, 38, 20, "Giảng:", headingFont),
         text(20, 43, 165, "[NOIDUNG_HAO]", plain, Sizing::Grow),
-        text(10, 51, 30, "Hà Lạc giải đoán:", heading),
+        heading(10, 51, 30, "Hà Lạc giải đoán:", headingFont),
         text(20, 58, 165, "[HALAC_GIAI]", plain, Sizing::Grow),
     };
     return layout;

@@ -1,8 +1,12 @@
 #pragma once
 // The printed annual reading (`frxReportQue` of the annual window): one master band for every year
 // (`frxDBDatasetQue`: the rows of tinh_luu_nien_9 or tinh_luu_nien_6) followed by a detail band
-// for each of that year's lines (`frxDBDatasetHao`: the lines of the year's hexagram).
+// for each of that year's lines (`frxDBDatasetHao`: the lines of the year's hexagram). The
+// monthly reading prints the same bands with other texts in the title box.
 #include "Report.h"
+
+// The bands of the annual and monthly readings, titled `title`, with `titleTexts` in the title box.
+ReportLayout PeriodReportLayout(const QString& title, const QList<ReportObject>& titleTexts);
 
 ReportLayout LuuNienReportLayout();
 

@@ -209,6 +209,7 @@ LaidBand layBand(const ReportBand& band, const Resolver& resolve, const DatasetQ
                 s.baseline = line.ascent;
                 s.text = line.text;
                 s.font = o.font;
+                s.keepWithNext = o.keepWithNext;
                 if (o.sizing == ReportObject::Sizing::Fixed)
                     s.clip = actual;
                 out.steps.append(s);
@@ -241,12 +242,88 @@ void translateSteps(QList<ReportStep>& steps, double dx, double dy)
     }
 }
 
+// Whether a heading above `cut` has none of its text between it and the cut: cutting there would
+// leave the heading last on its page. Returns the highest such heading's top, or -1.
+double orphanedHeadingTop(const QList<ReportStep>& steps, double cut)
+{
+    double top = -1;
+    for (const ReportStep& heading : steps) {
+        if (!heading.keepWithNext || heading.rect.bottom() > cut + Epsilon)
+            continue;
+        const bool followed = std::any_of(steps.cbegin(), steps.cend(), [&](const ReportStep& s) {
+            return s.kind == ReportStep::Kind::Text && !s.keepWithNext && s.rect.top() >= heading.rect.bottom() - Epsilon &&
+                   s.rect.bottom() <= cut + Epsilon;
+        });
+        if (!followed && (top < 0 || heading.rect.top() < top))
+            top = heading.rect.top();
+    }
+    return top;
+}
+
+// Where to cut a band to fit `room`: above every step that would cross the cut, and never right
+// below a heading (the heading goes over with what follows it). 0 when nothing fits.
+double cutWithin(const QList<ReportStep>& steps, double room)
+{
+    double cut = room;
+    for (bool moved = true; moved && cut > Epsilon;) {
+        moved = false;
+        for (const ReportStep& s : steps)
+            if (s.rect.top() < cut - Epsilon && s.rect.bottom() > cut + Epsilon) {
+                cut = s.rect.top();
+                moved = true;
+            }
+        if (const double heading = orphanedHeadingTop(steps, cut); heading >= 0 && heading < cut - Epsilon) {
+            cut = heading;
+            moved = true;
+        }
+    }
+    return std::max(cut, 0.0);
+}
+
+// The least of a band that may stand after a heading: down to the end of its first line of text
+// that is not itself a heading.
+double firstPart(const LaidBand& band)
+{
+    QList<double> ends;
+    for (const ReportStep& s : band.steps)
+        if (s.kind == ReportStep::Kind::Text && !s.keepWithNext)
+            ends.append(s.rect.bottom());
+    std::sort(ends.begin(), ends.end());
+    for (double end : std::as_const(ends))
+        if (cutWithin(band.steps, end) >= end - Epsilon)
+            return end;
+    return band.height;
+}
+
+// Whether the band ends with a heading, which belongs with the band after it.
+bool endsWithHeading(const LaidBand& band)
+{
+    return orphanedHeadingTop(band.steps, band.height) >= 0;
+}
+
+// The band drawn `factor` times its size, from its top left.
+void shrink(LaidBand& band, double factor)
+{
+    auto scaled = [factor](const QRectF& r) {
+        return QRectF(r.left() * factor, r.top() * factor, r.width() * factor, r.height() * factor);
+    };
+    for (ReportStep& s : band.steps) {
+        s.rect = scaled(s.rect);
+        if (!s.clip.isEmpty())
+            s.clip = scaled(s.clip);
+        s.baseline *= factor;
+        s.font.pointSize *= factor;
+    }
+    band.height *= factor;
+}
+
 } // namespace
 
 Report::Report(const QString& name, const QString& masterName, const QString& detailName, QObject* parent)
     : QObject(parent), m_master(new ReportDataset(masterName, this)), m_detail(new ReportDataset(detailName, this))
 {
     setObjectName(name);
+    setLayout(ReportLayout());
 }
 
 void Report::setPreviewHandler(PreviewHandler handler)
@@ -260,75 +337,66 @@ void Report::clear()
     m_placements.clear();
 }
 
+void Report::setLayout(const ReportLayout& layout)
+{
+    m_layout = layout;
+    m_pageLayout = QPageLayout(QPageSize(layout.page.paper, QPageSize::Millimeter), QPageLayout::Portrait,
+                               layout.page.margins, QPageLayout::Millimeter);
+}
+
+void Report::setPageLayout(const QPageLayout& pageLayout)
+{
+    if (pageLayout.isValid())
+        m_pageLayout = pageLayout;
+}
+
 void Report::prepare()
 {
     clear();
-    const ReportPageSetup& setup = m_layout.page;
-    const double top = setup.margins.top();
-    const double left = setup.margins.left();
-    const double bottom = setup.paper.height() - setup.margins.bottom() - m_layout.footer.height;
-    double y = top;
+    // The page in the design's millimetres: the design goes down to the printable width of the
+    // paper when that is narrower than the design's.
+    const QRectF paper = m_pageLayout.fullRect(QPageLayout::Millimeter);
+    const QMarginsF paperMargins = m_pageLayout.margins(QPageLayout::Millimeter);
+    const ReportPageSetup& design = m_layout.page;
+    const double designWidth = design.paper.width() - design.margins.left() - design.margins.right();
+    const double printableWidth = paper.width() - paperMargins.left() - paperMargins.right();
+    const double scale = designWidth > 0 && printableWidth > 0 ? std::min(1.0, printableWidth / designWidth) : 1.0;
+    m_pagePaper = paper.size() / scale;
+    const QMarginsF margins = paperMargins / scale;
+    const double top = margins.top();
+    const double left = margins.left();
+    // However wide the margins, a page holds something.
+    const double bottom = std::max(top + 10, m_pagePaper.height() - margins.bottom() - m_layout.footer.height);
+    const double pageHeight = bottom - top;
 
-    auto newPage = [&] {
-        m_pages.append(ReportPage{});
-        y = top;
+    // Every band laid out first: where one goes may depend on the next.
+    struct Laid
+    {
+        LaidBand band;
+        Band kind;
+        int masterRow;
+        bool keepTogether;
     };
-    newPage();
-
-    auto place = [&](LaidBand band, int kind, int masterRow) {
-        if (y + band.height > bottom + Epsilon && y > top + Epsilon)
-            newPage();
-        Placement placement{kind, masterRow, int(m_pages.size()) - 1, 0};
-        // Taller than a page: cut it above the first line that would cross the page's end.
-        while (band.height > bottom - y + Epsilon) {
-            const double room = bottom - y;
-            double cut = room;
-            for (const ReportStep& s : band.steps)
-                if (s.rect.top() < room - Epsilon && s.rect.bottom() > room + Epsilon)
-                    cut = std::min(cut, s.rect.top());
-            if (cut <= Epsilon)
-                cut = room;
-            QList<ReportStep> rest;
-            for (ReportStep s : band.steps) {
-                if (s.rect.bottom() <= cut + Epsilon) {
-                    s.rect.translate(left, y);
-                    if (!s.clip.isEmpty())
-                        s.clip.translate(left, y);
-                    m_pages.back().steps.append(s);
-                } else {
-                    rest.append(s);
-                }
-            }
-            translateSteps(rest, 0, -cut);
-            band.steps = rest;
-            band.height -= cut;
-            newPage();
-        }
-        translateSteps(band.steps, left, y);
-        m_pages.back().steps.append(band.steps);
-        y += band.height;
-        placement.lastPage = int(m_pages.size()) - 1;
-        m_placements.append(placement);
-    };
-
+    QList<Laid> bands;
     DatasetQuery* master = m_master->query();
     DatasetQuery* detail = m_detail->query();
     auto fieldsOf = [](DatasetQuery* q) -> Resolver {
         return [q](const QString& field) { return q ? q->asString(field) : QString(); };
     };
-
     if (master && master->isActive()) {
         const int masterWas = master->currentRow();
         const int detailWas = detail && detail->isActive() ? detail->currentRow() : -1;
         try {
             for (int row = 0; row < master->recordCount(); ++row) {
                 master->setCurrentRow(row);
-                place(layBand(m_layout.master, fieldsOf(master), master), 0, row);
+                bands.append({layBand(m_layout.master, fieldsOf(master), master), Band::Master, row,
+                              m_layout.master.keepTogether});
                 if (!detail || !detail->isActive())
                     continue;
                 for (int d = 0; d < detail->recordCount(); ++d) {
                     detail->setCurrentRow(d);
-                    place(layBand(m_layout.detail, fieldsOf(detail), detail), 1, row);
+                    bands.append({layBand(m_layout.detail, fieldsOf(detail), detail), Band::Detail, row,
+                                  m_layout.detail.keepTogether});
                 }
             }
         } catch (...) {
@@ -340,6 +408,76 @@ void Report::prepare()
             restoreRow(detail, detailWas);
     }
 
+    double y = top;
+    auto newPage = [&] {
+        m_pages.append(ReportPage{});
+        y = top;
+    };
+    newPage();
+    auto put = [&](QList<ReportStep> steps, double at) {
+        translateSteps(steps, left, at);
+        m_pages.back().steps.append(steps);
+    };
+
+    // A band kept together that is taller than a page is printed smaller, whole.
+    QList<double> scales(bands.size(), 1.0);
+    for (qsizetype i = 0; i < bands.size(); ++i)
+        if (bands[i].keepTogether && bands[i].band.height > pageHeight + Epsilon) {
+            scales[i] = pageHeight / bands[i].band.height;
+            shrink(bands[i].band, scales[i]);
+        }
+
+    bool startHere = false; // the band before ends with its heading: this band starts right after it
+    for (qsizetype i = 0; i < bands.size(); ++i) {
+        LaidBand& band = bands[i].band;
+        const bool splittable = !bands[i].keepTogether;
+        const Laid* next = i + 1 < bands.size() ? &bands[i + 1] : nullptr;
+        const bool heading = next && endsWithHeading(band);
+        const bool withNextWhole = heading && band.height + next->band.height <= pageHeight + Epsilon;
+        if (y > top + Epsilon) {
+            if (heading) {
+                // The heading goes where what follows it goes: whole if both fit on a page, at least
+                // its first line otherwise.
+                double needed = band.height;
+                if (withNextWhole)
+                    needed += next->band.height;
+                else if (!next->keepTogether)
+                    needed += firstPart(next->band);
+                if (y + needed > bottom + Epsilon)
+                    newPage();
+            } else if (y + band.height > bottom + Epsilon &&
+                       !(startHere && splittable && y + firstPart(band) <= bottom + Epsilon)) {
+                newPage();
+            }
+        }
+        startHere = heading && !withNextWhole && !next->keepTogether;
+
+        Placement placement{bands[i].kind, bands[i].masterRow, int(m_pages.size()) - 1, 0, scales[i]};
+        // Taller than what is left: cut between lines, never right below a heading.
+        while (band.height > bottom - y + Epsilon) {
+            double cut = cutWithin(band.steps, bottom - y);
+            if (cut <= Epsilon) {
+                if (y > top + Epsilon) {
+                    newPage();
+                    continue;
+                }
+                cut = bottom - y; // not even one line fits a whole page: cut through
+            }
+            QList<ReportStep> above, rest;
+            for (const ReportStep& s : std::as_const(band.steps))
+                (s.rect.bottom() <= cut + Epsilon ? above : rest).append(s);
+            put(above, y);
+            translateSteps(rest, 0, -cut);
+            band.steps = rest;
+            band.height -= cut;
+            newPage();
+        }
+        put(band.steps, y);
+        y += band.height;
+        placement.lastPage = int(m_pages.size()) - 1;
+        m_placements.append(placement);
+    }
+
     // The footer and the frame of every page.
     for (int p = 0; p < m_pages.size(); ++p) {
         const QString number = QString::number(p + 1);
@@ -347,12 +485,12 @@ void Report::prepare()
             m_layout.footer, [&](const QString& f) { return f == QLatin1String("PAGE#") ? number : QString(); }, nullptr);
         translateSteps(footer.steps, left, bottom);
         m_pages[p].steps.append(footer.steps);
-        if (setup.frameColor.isValid()) {
+        if (design.frameColor.isValid()) {
             ReportStep frame;
             frame.kind = ReportStep::Kind::Rectangle;
-            frame.rect = QRectF(QPointF(left, top), QPointF(setup.paper.width() - setup.margins.right(),
-                                                            setup.paper.height() - setup.margins.bottom()));
-            frame.border = setup.frameColor;
+            frame.rect = QRectF(QPointF(left, top), QPointF(m_pagePaper.width() - margins.right(),
+                                                            m_pagePaper.height() - margins.bottom()));
+            frame.border = design.frameColor;
             m_pages[p].steps.append(frame);
         }
     }
@@ -410,8 +548,7 @@ bool Report::print(QPagedPaintDevice* device, int from, int to) const
     const double dotsPerMm = device->logicalDpiX() / 25.4;
     const QSizeF paper = page.fullRect(QPageLayout::Millimeter).size();
     const QRectF paint = page.paintRect(QPageLayout::Millimeter);
-    const double scale = std::min({1.0, paper.width() / m_layout.page.paper.width(),
-                                   paper.height() / m_layout.page.paper.height()});
+    const double scale = std::min({1.0, paper.width() / m_pagePaper.width(), paper.height() / m_pagePaper.height()});
     for (int p = from; p <= to; ++p) {
         if (p > from)
             device->newPage();
@@ -435,8 +572,8 @@ FileWriteResult Report::exportPdf(const QString& path, int from, int to) const
         writer.setResolution(1200);
         writer.setTitle(m_layout.title);
         writer.setCreator(QCoreApplication::applicationName());
-        writer.setPageLayout(QPageLayout(QPageSize(m_layout.page.paper, QPageSize::Millimeter),
-                                         QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        // The paper of the page layout; the margins are in the pages themselves.
+        writer.setPageLayout(QPageLayout(m_pageLayout.pageSize(), m_pageLayout.orientation(), QMarginsF()));
         if (!print(&writer, from, to))
             return {EINVAL};
     }

@@ -46,13 +46,26 @@ ReportObject ReportObject::fieldPicture(double left, double top, double width, d
     return o;
 }
 
-ReportFont reportFont(double pointSize, const QColor& color, bool bold, bool italic, bool underline)
+ReportObject ReportObject::heading(double left, double top, double width, const QString& text, const ReportFont& font)
+{
+    ReportObject o = label(left, top, width, text, font);
+    o.keepWithNext = true;
+    return o;
+}
+
+ReportObject ReportObject::centred(ReportObject label)
+{
+    label.alignment = Qt::AlignHCenter;
+    return label;
+}
+
+ReportFont reportFont(double pointSize, const QColor& color, ReportFontStyles style)
 {
     ReportFont f;
     f.pointSize = pointSize;
     f.color = color;
-    f.bold = bold;
-    f.italic = italic;
-    f.underline = underline;
+    f.bold = style.testFlag(ReportFontStyle::Bold);
+    f.italic = style.testFlag(ReportFontStyle::Italic);
+    f.underline = style.testFlag(ReportFontStyle::Underline);
     return f;
 }

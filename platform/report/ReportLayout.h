@@ -6,6 +6,7 @@
 // A text names fields of its band's data set in square brackets ("Từ [DAI_VAN_HAO] Tuổi"); the
 // footer's "[PAGE#]" is the page number. A text of height 0 is one line of its font high.
 #include <QColor>
+#include <QFlags>
 #include <QImage>
 #include <QList>
 #include <QMarginsF>
@@ -39,6 +40,9 @@ struct ReportObject
     Sizing sizing = Sizing::Fixed;
     QColor fill;   // invalid: not filled
     QColor border; // invalid: no border
+    // A heading: never the last thing on a page, always printed with what follows it (the rest
+    // of its band, or the next band when it ends its band).
+    bool keepWithNext = false;
 
     // A picture is `image`, or the data of `pictureField` decoded by the picture kind named in
     // `pictureKindField`. Unstretched pictures keep their own size (never more than the box).
@@ -56,12 +60,18 @@ struct ReportObject
                                 bool centre = false);
     static ReportObject fieldPicture(double left, double top, double width, double height, const QString& field,
                                      const QString& kindField);
+    // A label kept with what follows it.
+    static ReportObject heading(double left, double top, double width, const QString& text, const ReportFont& font);
+    // The label centred in its box.
+    static ReportObject centred(ReportObject label);
 };
 
 struct ReportBand
 {
     double height = 0;
     QList<ReportObject> objects;
+    // Printed whole on one page: a band taller than a page is printed smaller rather than cut.
+    bool keepTogether = false;
 };
 
 struct ReportPageSetup
@@ -94,5 +104,10 @@ inline const QColor ButtonFace{240, 240, 240};
 inline const QColor White{255, 255, 255};
 } // namespace ReportColors
 
-ReportFont reportFont(double pointSize, const QColor& color = ReportColors::Black, bool bold = false,
-                      bool italic = false, bool underline = false);
+enum class ReportFontStyle { Regular = 0x0, Bold = 0x1, Italic = 0x2, Underline = 0x4 };
+Q_DECLARE_FLAGS(ReportFontStyles, ReportFontStyle)
+Q_DECLARE_OPERATORS_FOR_FLAGS(ReportFontStyles)
+
+// Arial of `pointSize`, e.g. reportFont(10, Navy, Italic | Underline) for the headings.
+ReportFont reportFont(double pointSize, const QColor& color = ReportColors::Black,
+                      ReportFontStyles style = ReportFontStyle::Regular);

@@ -38,11 +38,11 @@ ReportPreview::ReportPreview(Report* report, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
 
-    const ReportLayout& layout = report->layout();
-    m_printer.setPageLayout(QPageLayout(QPageSize(layout.page.paper, QPageSize::Millimeter), QPageLayout::Portrait,
-                                        QMarginsF(0, 0, 0, 0)));
+    // The page set-up starts from the report's paper and margins; the pages carry the margins, so
+    // the printer draws on the whole sheet.
+    m_printer.setPageLayout(report->pageLayout());
     m_printer.setFullPage(true);
-    m_printer.setDocName(layout.title);
+    m_printer.setDocName(report->layout().title);
 
     m_view = new QPrintPreviewWidget(&m_printer, this);
     m_view->setObjectName(QStringLiteral("view"));
@@ -147,6 +147,8 @@ void ReportPreview::printReport()
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    // The printer's properties may have chosen other paper.
+    takePageLayout();
     const bool range = m_printer.printRange() == QPrinter::PageRange;
     const int from = range ? m_printer.fromPage() : 0;
     const int to = range ? m_printer.toPage() : 0;
@@ -201,5 +203,17 @@ void ReportPreview::pageSetup()
 {
     QPageSetupDialog dialog(&m_printer, this);
     if (dialog.exec() == QDialog::Accepted)
-        m_view->updatePreview();
+        takePageLayout();
+}
+
+void ReportPreview::takePageLayout()
+{
+    const QPageLayout chosen = m_printer.pageLayout();
+    if (chosen.pageSize().isEquivalentTo(m_report->pageLayout().pageSize()) &&
+        chosen.orientation() == m_report->pageLayout().orientation() &&
+        chosen.margins(QPageLayout::Millimeter) == m_report->pageLayout().margins(QPageLayout::Millimeter))
+        return;
+    m_report->setPageLayout(chosen);
+    m_report->prepare();
+    m_view->updatePreview();
 }

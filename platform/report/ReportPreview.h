@@ -34,6 +34,8 @@ public slots:
 
 private:
     void updatePageBox();
+    // Lays the report out again on the paper and margins the printer now has, if they changed.
+    void takePageLayout();
     void tellFailure(const QString& message);
 
     Report* m_report;

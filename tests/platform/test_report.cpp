@@ -11,6 +11,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QPageSetupDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -186,13 +189,80 @@ TEST_F(ReportTest, BandTallerThanAPageIsCutAboveTheLineThatWouldCrossIt)
     EXPECT_NEAR(second[1]->rect.top(), 10 + 30, 0.001);
 }
 
+// A heading is never the last thing on a page. Masters of 60 mm end with one; six lines of 20 mm
+// follow each. The second master would still fit on page 1 (190 + 60 of 253.4 mm), its first
+// line would not: the master goes over with it.
+TEST_F(ReportTest, HeadingThatEndsABandGoesOverWithTheNextBand)
+{
+    ReportLayout layout = frame(60, 20);
+    layout.master.objects = {ReportObject::label(10, 5, 50, QStringLiteral("[TEN_QUE]"), reportFont(10)),
+                             ReportObject::heading(10, 50, 30, QStringLiteral(u"HÀO TỪ"), reportFont(11))};
+    layout.detail.objects = {ReportObject::label(10, 2, 50, QStringLiteral("[TEN_HAO]"), reportFont(10))};
+    Report report(QStringLiteral("r"), QStringLiteral("m"), QStringLiteral("d"));
+    report.setLayout(layout);
+    bind(report, 2);
+    report.prepare();
+    const QList<Report::Placement>& placed = report.placements();
+    ASSERT_EQ(placed.size(), 14);
+    EXPECT_EQ(placed[6].firstPage, 0);
+    EXPECT_EQ(placed[7].band, Report::Band::Master);
+    EXPECT_EQ(placed[7].firstPage, 1);
+    EXPECT_EQ(placed[8].firstPage, 1);
+    EXPECT_EQ(texts(report.pages()[0]).size(), 1 + 6 + 2); // the first master, its lines, the footer
+}
+
+// A band cut over two pages is never cut right below a heading: "Lời" would cross the page's end
+// at 250 mm, and "Giảng:" above it goes over with it.
+TEST_F(ReportTest, CutNeverFallsRightBelowAHeading)
+{
+    ReportLayout layout = frame(300, 0);
+    layout.master.objects = {ReportObject::label(10, 240, 50, QStringLiteral(u"Trên"), reportFont(10)),
+                             ReportObject::heading(10, 245, 50, QStringLiteral(u"Giảng:"), reportFont(10)),
+                             ReportObject::label(10, 250, 50, QStringLiteral(u"Lời"), reportFont(10))};
+    Report report(QStringLiteral("r"), QStringLiteral("m"), QStringLiteral("d"));
+    report.setLayout(layout);
+    bind(report, 1, false);
+    report.prepare();
+    ASSERT_EQ(report.pageCount(), 2);
+    const auto first = texts(report.pages()[0]);
+    const auto second = texts(report.pages()[1]);
+    ASSERT_EQ(first.size(), 2);
+    EXPECT_EQ(first[0]->text, QStringLiteral(u"Trên"));
+    ASSERT_EQ(second.size(), 3);
+    EXPECT_EQ(second[0]->text, QStringLiteral(u"Giảng:"));
+    EXPECT_NEAR(second[0]->rect.top(), 10, 0.001);
+    EXPECT_EQ(second[1]->text, QStringLiteral(u"Lời"));
+    EXPECT_NEAR(second[1]->rect.top(), 15, 0.001);
+}
+
+// A band kept together that is taller than a page is printed whole on one page, smaller.
+TEST_F(ReportTest, BandKeptTogetherIsPrintedSmallerRatherThanCut)
+{
+    ReportLayout layout = frame(300, 0);
+    layout.master.keepTogether = true;
+    layout.master.objects = {ReportObject::label(10, 0, 50, QStringLiteral(u"Đầu"), reportFont(10)),
+                             ReportObject::label(10, 280, 50, QStringLiteral(u"Cuối"), reportFont(10))};
+    Report report(QStringLiteral("r"), QStringLiteral("m"), QStringLiteral("d"));
+    report.setLayout(layout);
+    bind(report, 1, false);
+    report.prepare();
+    ASSERT_EQ(report.pageCount(), 1);
+    const double scale = 253.4 / 300;
+    EXPECT_NEAR(report.placements()[0].scale, scale, 0.001);
+    const auto t = texts(report.pages()[0]);
+    ASSERT_EQ(t.size(), 3);
+    EXPECT_EQ(t[1]->text, QStringLiteral(u"Cuối"));
+    EXPECT_NEAR(t[1]->rect.top(), 10 + 280 * scale, 0.001);
+    EXPECT_NEAR(t[1]->font.pointSize, 10 * scale, 0.001);
+}
+
 TEST_F(ReportTest, GrowingTextPushesWhatLiesBelowAndFieldsAreFilledIn)
 {
     ReportLayout layout = frame(40, 0);
     using Sizing = ReportObject::Sizing;
     layout.master.objects = {
         ReportObject::label(20, 10, 165, QStringLiteral("[T]"), reportFont(10), Sizing::Grow),
-        ReportObject::label(10, 20, 60, QStringLiteral(u"Từ   [A] Tuổi"), reportFont(10, ReportColors::Navy, true)),
+        ReportObject::label(10, 20, 60, QStringLiteral(u"Từ   [A] Tuổi"), reportFont(10, ReportColors::Navy, ReportFontStyle::Bold)),
         ReportObject::label(100, 20, 10, QStringLiteral("[W]"), reportFont(10), Sizing::Widen),
         ReportObject::label(150, 20, 10, QStringLiteral("[W]"), reportFont(10)),
     };
@@ -249,7 +319,7 @@ TEST_F(ReportTest, PdfKeepsTheTextsAndTheirPages)
 {
     ReportLayout layout = frame(100, 30);
     layout.master.objects = {ReportObject::label(10, 2, 150, QStringLiteral(u"Quẻ số [STT_QUE]: [TEN_QUE]"),
-                                                 reportFont(12, ReportColors::Black, true))};
+                                                 reportFont(12, ReportColors::Black, ReportFontStyle::Bold))};
     Report report(QStringLiteral("r"), QStringLiteral("m"), QStringLiteral("d"));
     report.setLayout(layout);
     bind(report, 2);
@@ -308,6 +378,58 @@ TEST_F(ReportTest, PreviewShowsEveryPageAtRealSizeAndSavesPdf)
     const QString saved = preview.saveAsPdfTo(dir.filePath(QStringLiteral("reading")));
     EXPECT_EQ(saved, dir.filePath(QStringLiteral("reading.pdf")));
     EXPECT_TRUE(pdfText(saved).contains(QStringLiteral("Trang: 3")));
+}
+
+// Page set-up shows the paper and margins the report prints with (Letter, 10 mm), and what it
+// chooses is what is printed and saved: here A4 with a 25 mm top margin.
+TEST_F(ReportTest, PageSetupShowsTheReportsPageAndSavingUsesItsChoice)
+{
+    ReportLayout layout = frame(100, 30);
+    layout.master.objects = {ReportObject::label(10, 0, 100, QStringLiteral("[TEN_QUE]"), reportFont(10))};
+    Report report(QStringLiteral("r"), QStringLiteral("m"), QStringLiteral("d"));
+    report.setLayout(layout);
+    bind(report, 2);
+    report.prepare();
+    ReportPreview preview(&report);
+    preview.show();
+
+    QString paperShown;
+    QList<double> marginsShown;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPageSetupDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* units = dialog->findChild<QComboBox*>(QStringLiteral("unitCombo"));
+        auto* paper = dialog->findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+        ASSERT_TRUE(units && paper);
+        units->setCurrentIndex(units->findData(QVariant::fromValue(QPageLayout::Millimeter)));
+        paperShown = paper->currentText();
+        for (const char* name : {"topMargin", "leftMargin", "rightMargin", "bottomMargin"})
+            marginsShown << dialog->findChild<QDoubleSpinBox*>(QLatin1String(name))->value();
+        paper->setCurrentIndex(paper->findText(QStringLiteral("A4")));
+        dialog->findChild<QDoubleSpinBox*>(QStringLiteral("topMargin"))->setValue(25);
+        dialog->accept();
+    });
+    preview.pageSetup();
+    EXPECT_TRUE(paperShown.startsWith(QStringLiteral("Letter"))) << qPrintable(paperShown);
+    EXPECT_EQ(marginsShown, QList<double>({10, 10, 10, 10}));
+
+    QTemporaryDir dir;
+    const QString saved = preview.saveAsPdfTo(dir.filePath(QStringLiteral("a4.pdf")));
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {saved});
+    info.waitForFinished(60000);
+    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QStringLiteral("(A4)")));
+    // A4's printable width (190 mm) is less than the design's (195.9 mm): the pages are the design
+    // made smaller to fit it, the first band's text 25 mm from the top and 10 mm (made smaller)
+    // inside the left margin.
+    const QRegularExpression box(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\""));
+    const QString boxes = pdfText(saved, {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                                          QStringLiteral("-l"), QStringLiteral("1")});
+    const auto firstWord = box.match(boxes);
+    ASSERT_TRUE(firstWord.hasMatch()) << qPrintable(boxes);
+    const double pointsToMm = 25.4 / 72;
+    EXPECT_NEAR(firstWord.captured(1).toDouble() * pointsToMm, 10 + 10 * 190 / 195.9, 0.5);
+    EXPECT_NEAR(firstWord.captured(2).toDouble() * pointsToMm, 25, 1);
 }
 
 // The save dialog opens in the Documents folder, or in the home folder when there is none (never

@@ -69,21 +69,29 @@ protected:
 
     DatasetSource* sourceOf(DatasetQuery* q) { return new DatasetSource(q, owner.get()); }
 
-    // Every band printed once, no master band over two pages, pages numbered 1, 2, ... at their foot.
+    // Every band printed once, no master band over two pages, pages numbered 1, 2, ... at their
+    // foot, and no page ending with a heading (its text is on the next).
     static void expectWholeBands(const Report& report, const QStringList& pages, int masters, int details)
     {
+        static const QRegularExpression heading(QStringLiteral(
+            u"^(HÀO TỪ|Lời quẻ:|Dịch:|Giảng:|Lời hào:|Hà Lạc giải đoán:|Đại vận:.*|(Sơ|Thượng) (Cửu|Lục)|(Cửu|Lục) (Nhị|Tam|Tứ|Ngũ))$"));
         ASSERT_EQ(pages.size(), report.pageCount());
         int m = 0, d = 0;
         for (const Report::Placement& p : report.placements()) {
-            (p.band == 0 ? m : d) += 1;
-            if (p.band == 0) {
+            (p.band == Report::Band::Master ? m : d) += 1;
+            if (p.band == Report::Band::Master) {
                 EXPECT_EQ(p.firstPage, p.lastPage) << "master row " << p.masterRow;
             }
         }
         EXPECT_EQ(m, masters);
         EXPECT_EQ(d, details);
-        for (int i = 0; i < pages.size(); ++i)
+        for (int i = 0; i < pages.size(); ++i) {
             EXPECT_TRUE(pages[i].contains(QStringLiteral("Trang: %1").arg(i + 1))) << "page " << i + 1;
+            QStringList body = pages[i].split(u'\n');
+            body.removeIf([](const QString& line) { return line.contains(QStringLiteral("Trang: ")); });
+            EXPECT_FALSE(!body.isEmpty() && heading.match(body.back()).hasMatch())
+                << "page " << i + 1 << " ends with " << qPrintable(body.back());
+        }
     }
 };
 
@@ -274,6 +282,36 @@ TEST_F(ReportsTest, MonthlyReportShowsMonthAndAgeInTheTitleBox)
     for (int n = 0; n < 6; ++n)
         EXPECT_EQ(titles[n], QStringLiteral(u"QUẺ NGUYỆT VẬN Tháng: Tháng %1 Năm: 35").arg(n + 1));
     EXPECT_TRUE(linesWith(pages, QStringLiteral(u"QUẺ LƯU NIÊN")).isEmpty());
+}
+
+// The chart's band is printed whole on the first page whatever the length of the name, up to the
+// 127 characters the prompt lets through: HỎA ĐỊA TẤN, 21:30 9/2/1960, a man, whose band is about
+// a page long already.
+TEST_F(ReportsTest, ChartBandStaysWholeForEveryNameLength)
+{
+    DatasetQuery* lines = query({QStringLiteral("select * from daivan_tienthien(35, 1) dv order by dv.stt_hao desc")});
+    lines->open();
+    for (const QChar letter : {QChar(u'W'), QChar(0x1EA4)}) {
+        for (const int length : {0, 1, 40, 80, 100, 127}) {
+            DatasetQuery* chart = query({QStringLiteral(
+                u"select * from que_tienthien(9, 2, :IN_HOTEN, 'Hào 1, Dương', 'Không có', 'Không có', 'Có (Ly)', "
+                u"'Lập Xuân', 'Bích Thượng Thổ', 'Hợp', '    THỦY SƠN KIỂN', 30, 25, 'Dương Nam', "
+                u"'giờ Bính Tuất, ngày Giáp Ngọ, tháng Mậu Dần, năm Canh Tý', '21 giờ 30, ngày 09/02/1960')")});
+            chart->setParam(QStringLiteral("IN_HOTEN"), QString(length, letter));
+            chart->open();
+            Report* report = CreateHaLacReport(owner.get());
+            report->masterDataset()->setSource(sourceOf(chart));
+            report->detailDataset()->setSource(sourceOf(lines));
+            const QStringList pages = printedPages(*report);
+            SCOPED_TRACE(QStringLiteral("%1 × %2").arg(length).arg(letter).toStdString());
+            expectWholeBands(*report, pages, 1, 6);
+            ASSERT_FALSE(pages.isEmpty());
+            // The band's last words close the first page; the periods begin on the second.
+            const QStringList words = chart->asString(QStringLiteral("NOIDUNG_QUE")).simplified().split(u' ');
+            EXPECT_TRUE(pages[0].simplified().contains(words.mid(words.size() - 3).join(u' '))) << qPrintable(pages[0]);
+            EXPECT_FALSE(pages[0].contains(QStringLiteral(u"Đại vận:")));
+        }
+    }
 }
 
 // ---- The name prompt ----
