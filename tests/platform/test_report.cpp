@@ -8,6 +8,7 @@
 #include "Report.h"
 #include "ReportPreview.h"
 #include "TempDatabase.h"
+#include "Wait.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,7 +25,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -44,23 +44,6 @@ QString pdfText(const QString& path, const QStringList& options = {})
                                                                QStringLiteral("-")});
     p.waitForFinished(60000);
     return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// Runs `act` and answers the message box that comes up meanwhile; returns its text.
-QString messageDuring(const std::function<void()>& act)
-{
-    QString text;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            text = box->text();
-            box->accept();
-        }
-    });
-    poll.start();
-    act();
-    return text;
 }
 
 class ReportTest : public ::testing::Test
@@ -395,9 +378,8 @@ TEST_F(ReportTest, PageSetupShowsTheReportsPageAndSavingUsesItsChoice)
 
     QString paperShown;
     QList<double> marginsShown;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QPageSetupDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
+    whenShown<QPageSetupDialog>([&](QPageSetupDialog& shown) {
+        QPageSetupDialog* dialog = &shown;
         auto* units = dialog->findChild<QComboBox*>(QStringLiteral("unitCombo"));
         auto* paper = dialog->findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
         ASSERT_TRUE(units && paper);
@@ -450,12 +432,11 @@ TEST_F(ReportTest, SaveDialogOpensInDocumentsOrElseHome)
             ASSERT_TRUE(QDir(home).mkpath(QStringLiteral("Documents")));
         }
         QString opened, suggested;
-        QTimer::singleShot(0, [&] {
-            if (auto* dialog = preview.findChild<QFileDialog*>(QStringLiteral("saveDialog"))) {
-                opened = dialog->directory().absolutePath();
-                suggested = dialog->selectedFiles().value(0);
-                dialog->reject();
-            }
+        whenShown<QFileDialog>([&](QFileDialog& dialog) {
+            EXPECT_EQ(dialog.objectName(), QStringLiteral("saveDialog"));
+            opened = dialog.directory().absolutePath();
+            suggested = dialog.selectedFiles().value(0);
+            dialog.reject();
         });
         preview.saveAsPdf();
         EXPECT_EQ(opened, expected);
@@ -525,13 +506,18 @@ TEST_P(ReportSaveFailure, IsToldAndLeavesNothingHalfWritten)
     const QByteArray bytesBefore = existed && existing.open(QIODevice::ReadOnly) ? existing.readAll() : QByteArray();
     existing.close();
 
+    QString message;
+    whenShown<QMessageBox>([&](QMessageBox& box) {
+        message = box.text();
+        box.accept();
+    });
     QString saved = QStringLiteral("(not returned)");
-    const QString message = messageDuring([&] {
+    {
         std::optional<FileSizeLimit> limit;
         if (c.fileSizeLimit)
             limit.emplace(4096);
         saved = preview.saveAsPdfTo(path);
-    });
+    }
     EXPECT_TRUE(saved.isEmpty()) << qPrintable(saved);
     EXPECT_TRUE(message.startsWith(QStringLiteral(u"Không lưu được tệp %1.").arg(path))) << qPrintable(message);
     EXPECT_TRUE(message.contains(QString::fromUtf8(c.reason))) << qPrintable(message);
