@@ -1,5 +1,6 @@
 #include "MsgDlgForm.h"
 
+#include "FrameHints.h"
 #include "GlobalInterface.h"
 #include "StackedMarks.h"
 
@@ -148,6 +149,8 @@ TMsgDlgFrm::TMsgDlgFrm(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("MsgDlgFrm"));
+    // A dialog frame without border icons: the box is closed by its own buttons only.
+    UseFrameWithoutIcons(this);
     setWindowTitle(QStringLiteral(u"Thông báo."));
     QFont tahoma = font();
     tahoma.setFamily(QStringLiteral("Tahoma"));

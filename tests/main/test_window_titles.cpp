@@ -1,6 +1,8 @@
-// The titles of the program's windows as the window manager receives them: the X property
-// _NET_WM_NAME of each window, read with xprop while the program runs on a virtual X display.
-// The offscreen platform holds no such property, so the test runs itself again under xvfb-run.
+// The program's windows as the window manager receives them: the title (_NET_WM_NAME) and the
+// frame each asks for (_MOTIF_WM_HINTS) with what the window manager then allows
+// (_NET_WM_ALLOWED_ACTIONS), read with xprop while the program runs on a virtual X display. The
+// offscreen platform holds no such property, so each test runs itself again under xvfb-run, the
+// frames test with a window manager (openbox).
 #include "MainWindowFixture.h"
 
 #include "ProgramBlock.h"
@@ -15,52 +17,78 @@ namespace {
 
 const char* const InnerRun = "QO_TITLES_UNDER_X";
 
-// The window's _NET_WM_NAME, or a note of what went wrong.
-QString windowManagerName(QWidget* window)
+// Runs this test program again on a virtual X display (with openbox when `windowManager`), for
+// the tests that `filter` names; false when the tools for it are missing.
+bool runUnderX(const char* filter, bool windowManager)
+{
+    const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+    const bool haveTools = !xvfbRun.isEmpty() && !QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty() &&
+                           (!windowManager || !QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty());
+    if (!haveTools)
+        return false;
+    QProcess inner;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(InnerRun), QStringLiteral("1"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    inner.setProcessEnvironment(environment);
+    inner.setProcessChannelMode(QProcess::MergedChannels);
+    QStringList command{QCoreApplication::applicationFilePath(), QStringLiteral("--gtest_filter=%1").arg(QLatin1String(filter))};
+    if (windowManager)
+        command = QStringList{QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("openbox & sleep 1; exec \"$@\""),
+                              QStringLiteral("sh")} + command;
+    inner.start(xvfbRun, QStringList{QStringLiteral("-a")} + command);
+    EXPECT_TRUE(inner.waitForFinished(180000));
+    const QString output = QString::fromUtf8(inner.readAll());
+    EXPECT_EQ(inner.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+    return true;
+}
+
+// The value of a window's X property as xprop prints it after " = ", or a note of what went wrong.
+QString xprop(QWidget* window, const char* property)
 {
     QCoreApplication::processEvents();
     QProcess xprop;
-    xprop.start(QStringLiteral("xprop"),
-                {QStringLiteral("-id"), QString::number(window->winId()), QStringLiteral("_NET_WM_NAME")});
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window->winId()), QLatin1String(property)});
     if (!xprop.waitForFinished(20000))
         return QStringLiteral("(xprop did not answer)");
-    // _NET_WM_NAME(UTF8_STRING) = "title"
     const QString answer = QString::fromUtf8(xprop.readAllStandardOutput()).trimmed();
-    const qsizetype first = answer.indexOf(u'"');
-    const qsizetype last = answer.lastIndexOf(u'"');
-    return first >= 0 && last > first ? answer.mid(first + 1, last - first - 1) : answer;
+    const qsizetype equals = answer.indexOf(QStringLiteral(" = "));
+    return equals >= 0 ? answer.mid(equals + 3) : answer;
 }
 
-// Opens a modal window with `open`, reads its title while it runs, and closes it.
-QString modalTitle(const std::function<void()>& open)
+// The window's _NET_WM_NAME.
+QString windowManagerName(QWidget* window)
 {
-    QString title = QStringLiteral("(no window opened)");
-    ModalWatch<QWidget> watch([&title](QWidget& modal) {
-        title = windowManagerName(&modal);
+    QString name = xprop(window, "_NET_WM_NAME"); // "title"
+    if (name.startsWith(u'"') && name.endsWith(u'"'))
+        name = name.mid(1, name.size() - 2);
+    return name;
+}
+
+// Opens a modal window with `open`, reads it with `read` while it runs, and closes it.
+template <typename Result>
+Result whileModal(const std::function<void()>& open, const std::function<Result(QWidget*)>& read, Result none)
+{
+    Result result = none;
+    ModalWatch<QWidget> watch([&](QWidget& modal) {
+        result = read(&modal);
         modal.close();
     });
     open();
-    return title;
+    return result;
+}
+
+QString modalTitle(const std::function<void()>& open)
+{
+    return whileModal<QString>(open, windowManagerName, QStringLiteral("(no window opened)"));
 }
 
 TEST(WindowTitles, AreExactlyTheWindowsOwnCaptions)
 {
     if (qEnvironmentVariableIsEmpty(InnerRun)) {
-        const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
-        if (xvfbRun.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty())
+        if (!runUnderX("WindowTitles.*", false))
             GTEST_SKIP() << "xvfb-run and xprop are needed to see the titles as the window manager does";
-        QProcess inner;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QString::fromLatin1(InnerRun), QStringLiteral("1"));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        inner.setProcessEnvironment(environment);
-        inner.setProcessChannelMode(QProcess::MergedChannels);
-        inner.start(xvfbRun, {QStringLiteral("-a"), QCoreApplication::applicationFilePath(),
-                              QStringLiteral("--gtest_filter=WindowTitles.*")});
-        ASSERT_TRUE(inner.waitForFinished(180000));
-        const QString output = QString::fromUtf8(inner.readAll());
-        EXPECT_EQ(inner.exitCode(), 0) << output.toStdString();
-        EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
         return;
     }
 
@@ -78,6 +106,99 @@ TEST(WindowTitles, AreExactlyTheWindowsOwnCaptions)
     EXPECT_EQ(RunProgram(*qApp, database.folder()), 0);
     EXPECT_EQ(titles, QStringList({QStringLiteral("QUAVEL ORVEN 2.0"), QStringLiteral(u"Thông báo."),
                                    QStringLiteral(u"Tùy chọn"), QStringLiteral(u"Tùy chọn giao diện")}));
+}
+
+// The border icons of a frame.
+struct Frame
+{
+    bool menu, close, minimise, maximise;
+    bool operator==(const Frame&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Frame& f)
+{
+    return out << "{menu " << f.menu << ", close " << f.close << ", minimise " << f.minimise << ", maximise "
+               << f.maximise << "}";
+}
+
+// The frame a window asks for in its Motif hints (flags, functions, decorations): what a hint
+// does not give is left to the window manager, that is, allowed.
+Frame askedFrame(QWidget* window)
+{
+    const QStringList words = xprop(window, "_MOTIF_WM_HINTS").split(QStringLiteral(", "));
+    if (words.size() != 5)
+        return {true, true, true, true};
+    const uint flags = words[0].toUInt(nullptr, 16);
+    const uint functions = flags & 1 ? words[1].toUInt(nullptr, 16) : 1;
+    const uint decorations = flags & 2 ? words[2].toUInt(nullptr, 16) : 1;
+    auto function = [&](uint bit) { return (functions & 1) != 0 || (functions & bit) != 0; };
+    auto decoration = [&](uint bit) { return (decorations & 1) != 0 || (decorations & bit) != 0; };
+    return {decoration(0x10), function(0x20), function(0x08) || decoration(0x20), function(0x10) || decoration(0x40)};
+}
+
+// Whether the window manager lets the window be resized (its size hints decide).
+bool resizable(QWidget* window)
+{
+    return xprop(window, "_NET_WM_ALLOWED_ACTIONS").contains(QStringLiteral("_NET_WM_ACTION_RESIZE"));
+}
+
+// Each window asks for the border icons its design gives it: the main window a system menu and a
+// minimise box on a fixed frame; the message box none at all (it is closed by its buttons); the
+// options window a close box on a fixed frame; the customisation window and the pop-up reading
+// resizable tool windows with a close box; the reading windows a system menu and a maximise box
+// but no minimise box, resizable. (A window manager may offer more than a window asks for:
+// openbox always offers minimise and close, and maximise for what can be resized.)
+TEST(WindowFrames, AskForTheirOwnBorderIcons)
+{
+    if (qEnvironmentVariableIsEmpty(InnerRun)) {
+        if (!runUnderX("WindowFrames.*", true))
+            GTEST_SKIP() << "xvfb-run, xprop and openbox are needed to see the frames as a window manager does";
+        return;
+    }
+
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    TempDatabase database;
+    ASSERT_TRUE(database.isValid()) << qPrintable(database.error());
+    struct Seen
+    {
+        Frame asked;
+        bool resizable;
+    };
+    QMap<QString, Seen> seen;
+    auto look = [&](const QString& name, QWidget* window) { seen[name] = {askedFrame(window), resizable(window)}; };
+    auto lookModal = [&](const QString& name, const std::function<void()>& open) {
+        whileModal<bool>(open, [&](QWidget* window) { look(name, window); return true; }, false);
+    };
+    QTimer::singleShot(500, [&] {
+        look(QStringLiteral("main"), frmMain);
+        lookModal(QStringLiteral("message"), [] { ShowMsgDlg(QStringLiteral(u"Ất Ệ Ố"), 0, 0); });
+        lookModal(QStringLiteral("options"), [] { frmMain->acTuychonHethong->trigger(); });
+        lookModal(QStringLiteral("customisation"), [] { frmMain->acTuychonGiaodien->trigger(); });
+        lookModal(QStringLiteral("reading"), [] { frmMain->btnHocDichClick(); });
+        lookModal(QStringLiteral("pop-up reading"), [] { frmMain->acThongtinDich->trigger(); });
+        frmMain->close();
+    });
+    EXPECT_EQ(RunProgram(*qApp, database.folder()), 0);
+
+    const struct
+    {
+        const char* name;
+        Frame asked; // menu, close, minimise, maximise
+        bool resizable;
+    } expected[] = {
+        {"main", {true, true, true, false}, false},
+        {"message", {false, false, false, false}, false},
+        {"options", {true, true, false, false}, false},
+        {"customisation", {true, true, false, false}, true},
+        {"reading", {true, true, false, true}, true},
+        {"pop-up reading", {true, true, false, false}, true},
+    };
+    for (const auto& e : expected) {
+        const QString name = QString::fromLatin1(e.name);
+        ASSERT_TRUE(seen.contains(name)) << e.name << " did not open";
+        EXPECT_EQ(seen[name].asked, e.asked) << e.name;
+        EXPECT_EQ(seen[name].resizable, e.resizable) << e.name;
+    }
 }
 
 } // namespace
