@@ -21,6 +21,7 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextImageFormat>
+#include <QTextLayout>
 #include <QTextTable>
 #include <QUrl>
 #include <cstdio>
@@ -122,6 +123,44 @@ void formatTables(QTextDocument& document)
             header.setBackground(QColor(226, 234, 236));
             cell.setFormat(header);
         }
+    }
+}
+
+// Where a block's first line ends, in the document's continuous page coordinates.
+qreal firstLineBottom(const QTextBlock& block)
+{
+    const QRectF box = block.document()->documentLayout()->blockBoundingRect(block);
+    const QTextLayout* layout = block.layout();
+    if (!layout || layout->lineCount() == 0)
+        return box.bottom();
+    const QTextLine first = layout->lineAt(0);
+    return box.top() + first.y() + first.height();
+}
+
+// A heading never closes a page with its text on the next: such a heading starts the next page.
+// Moving one can move later ones, so this goes on until every heading stands with its text.
+void keepHeadingsWithText(QTextDocument& document, qreal pageHeight)
+{
+    for (int round = 0; round < 100; ++round) {
+        bool moved = false;
+        for (QTextBlock block = document.begin(); block.isValid() && !moved; block = block.next()) {
+            const QTextBlock next = block.next();
+            if (block.blockFormat().headingLevel() == 0 || !next.isValid() ||
+                block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+                continue;
+            const QRectF heading = document.documentLayout()->blockBoundingRect(block);
+            if (int(heading.top() / pageHeight) == int(firstLineBottom(next) / pageHeight))
+                continue;
+            QTextBlockFormat format = block.blockFormat();
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            QTextCursor(block).setBlockFormat(format);
+            moved = true;
+        }
+        if (!moved)
+            return;
+        // The whole document again, at once (a change alone is laid out lazily, by an event loop).
+        document.markContentsDirty(0, document.characterCount());
+        document.pageCount();
     }
 }
 
@@ -289,6 +328,7 @@ int main(int argc, char** argv)
         document.documentLayout()->setPaintDevice(&writer);
         document.setDocumentMargin(0);
         document.setPageSize(text);
+        keepHeadingsWithText(document, text.height());
         if (!document.missingPictures().isEmpty()) {
             std::fprintf(stderr, "DocumentToPdf: %s: missing pictures: %s\n", qPrintable(sourcePath),
                          qPrintable(document.missingPictures()));

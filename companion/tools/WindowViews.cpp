@@ -2,8 +2,9 @@
 //
 //   WindowViews FOLDER
 //
-// The views use the default style and a fixed day, with settings in a throw-away folder, so they
-// do not depend on who builds the program or when.
+// The views use the default style, a fixed day and the Vietnamese names of months and days, with
+// settings in a throw-away folder, so they show what a Vietnamese user sees, whoever builds the
+// program and when.
 #include "Clock.h"
 #include "DMInterface.h"
 #include "FontSubstitutes.h"
@@ -20,6 +21,9 @@ int main(int argc, char** argv)
     QTemporaryDir settings;
     for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
         qputenv(variable, QFile::encodeName(settings.filePath(QString::fromLatin1(variable))));
+    // Dates as on a Vietnamese system; the rest of the environment's language is left alone.
+    qunsetenv("LC_ALL");
+    qputenv("LC_TIME", "vi_VN.UTF-8");
     QApplication application(argc, argv);
     if (application.arguments().size() != 2) {
         std::fprintf(stderr, "usage: WindowViews FOLDER\n");
