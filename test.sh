@@ -12,4 +12,4 @@ cmake --build build --parallel "$jobs"
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQO_SANITIZE=ON -DQO_BUILD_TESTS=ON >/dev/null
 cmake --build build-asan --parallel "$jobs" --target engine_tests
-(cd build-asan && ctest --output-on-failure -R '^engine_tests$')
+(cd build-asan && ctest --output-on-failure --parallel "$jobs" -L '^engine_tests$')
