@@ -1,11 +1,10 @@
 // Timing of the lunar conversion over every day the month calendar can show (1 Jan 1900 to
-// 28 Jan 2101), of filling one 42-day month view, of the day-by-day count for comparison, and of
-// the calendar page of the real main window taking a month it has not shown before.
+// 28 Jan 2101), of filling one 42-day month view, and of the calendar page of the real main window
+// taking a month it has not shown before.
 
 #include "DMInterface.h"
 #include "GlobalInterface.h"
 #include "GlobalUnit.h"
-#include "LunarDayWalk.h"
 #include "MainUnit.h"
 #include "MonthView.h"
 
@@ -82,21 +81,6 @@ void BM_FillMonthView(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * 42);
 }
 BENCHMARK(BM_FillMonthView)->Unit(benchmark::kMicrosecond);
-
-// Counting day by day from 19 Feb 1901 for each date, as a plain reading of the tables would.
-void BM_DayWalkEveryDay(benchmark::State &state)
-{
-    const std::int64_t days = kFirst.daysTo(kLast) + 1;
-    const std::int64_t offset = QDate(1901, 2, 19).daysTo(kFirst);
-    for (auto _ : state) {
-        for (std::int64_t i = 0; i < days; ++i) {
-            const LunarDayWalk walk = walkLunarDays(offset + i);
-            benchmark::DoNotOptimize(walk);
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * days);
-}
-BENCHMARK(BM_DayWalkEveryDay)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The calendar page shown on a month never shown before: its 42 day items made and the labels of
 // the chosen day filled (what a click on the next-month button costs).

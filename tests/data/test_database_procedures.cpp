@@ -35,18 +35,37 @@ QStringList periods(const QString& from)
             QStringLiteral("order by dv.stt_hao desc")};
 }
 
-// "select * from <procedure>(:thuong_1, :ha_1, :nd_1, :<last>_1," and so on, in lower case, as the
-// annual and monthly windows write them.
-QStringList groupStatement(const QString& procedure, const QString& last, int groups)
-{
-    QStringList lines;
-    for (int n = 1; n <= groups; ++n) {
-        QString line = QStringLiteral(":thuong_%1, :ha_%1, :nd_%1, :%2_%1").arg(n).arg(last);
-        line += n == groups ? QStringLiteral(")") : QStringLiteral(",");
-        lines << (n == 1 ? QStringLiteral("select * from %1(").arg(procedure) + line : QString(30, u' ') + line);
-    }
-    return lines;
-}
+// The statements of the annual and monthly windows, as they write them: one group of inputs
+// (upper, lower, line, age or month) a line.
+const QStringList AnnualNineYears{
+    QStringLiteral("select * from tinh_luu_nien_9(:thuong_1, :ha_1, :nd_1, :tuoi_1,"),
+    QStringLiteral("                              :thuong_2, :ha_2, :nd_2, :tuoi_2,"),
+    QStringLiteral("                              :thuong_3, :ha_3, :nd_3, :tuoi_3,"),
+    QStringLiteral("                              :thuong_4, :ha_4, :nd_4, :tuoi_4,"),
+    QStringLiteral("                              :thuong_5, :ha_5, :nd_5, :tuoi_5,"),
+    QStringLiteral("                              :thuong_6, :ha_6, :nd_6, :tuoi_6,"),
+    QStringLiteral("                              :thuong_7, :ha_7, :nd_7, :tuoi_7,"),
+    QStringLiteral("                              :thuong_8, :ha_8, :nd_8, :tuoi_8,"),
+    QStringLiteral("                              :thuong_9, :ha_9, :nd_9, :tuoi_9)"),
+};
+
+const QStringList AnnualSixYears{
+    QStringLiteral("select * from tinh_luu_nien_6(:thuong_1, :ha_1, :nd_1, :tuoi_1,"),
+    QStringLiteral("                              :thuong_2, :ha_2, :nd_2, :tuoi_2,"),
+    QStringLiteral("                              :thuong_3, :ha_3, :nd_3, :tuoi_3,"),
+    QStringLiteral("                              :thuong_4, :ha_4, :nd_4, :tuoi_4,"),
+    QStringLiteral("                              :thuong_5, :ha_5, :nd_5, :tuoi_5,"),
+    QStringLiteral("                              :thuong_6, :ha_6, :nd_6, :tuoi_6)"),
+};
+
+const QStringList MonthlySixMonths{
+    QStringLiteral("select * from tinh_nguyet_van(:thuong_1, :ha_1, :nd_1, :thang_1,"),
+    QStringLiteral("                              :thuong_2, :ha_2, :nd_2, :thang_2,"),
+    QStringLiteral("                              :thuong_3, :ha_3, :nd_3, :thang_3,"),
+    QStringLiteral("                              :thuong_4, :ha_4, :nd_4, :thang_4,"),
+    QStringLiteral("                              :thuong_5, :ha_5, :nd_5, :thang_5,"),
+    QStringLiteral("                              :thuong_6, :ha_6, :nd_6, :thang_6)"),
+};
 
 int hexagramOf(int upper, int lower)
 {
@@ -170,7 +189,7 @@ TEST_F(ProcedureTest, AnnualRowsComeOneAGroupInGroupOrder)
 {
     for (const int years : {6, 9}) {
         FillLuuNien(6, 2, 10, 2, years == 9 ? 1 : 0);
-        auto q = query(groupStatement(QStringLiteral("tinh_luu_nien_%1").arg(years), QStringLiteral("tuoi"), years));
+        auto q = query(years == 9 ? AnnualNineYears : AnnualSixYears);
         for (int n = 1; n <= years; ++n) {
             const TLuuNienRow row = years == 9 ? LuuNienRows9[n] : LuuNienRows6[n];
             q->setParam(QStringLiteral("THUONG_%1").arg(n), row.Upper);
@@ -193,7 +212,7 @@ TEST_F(ProcedureTest, AnnualRowsComeOneAGroupInGroupOrder)
 
 TEST_F(ProcedureTest, TwoGroupsNamingOneHexagramGiveTwoRows)
 {
-    auto q = query(groupStatement(QStringLiteral("tinh_luu_nien_6"), QStringLiteral("tuoi"), 6));
+    auto q = query(AnnualSixYears);
     for (int n = 1; n <= 6; ++n) {
         q->setParam(QStringLiteral("THUONG_%1").arg(n), n <= 2 ? 1 : 9);
         q->setParam(QStringLiteral("HA_%1").arg(n), n <= 2 ? 9 : 1);
@@ -211,7 +230,7 @@ TEST_F(ProcedureTest, TwoGroupsNamingOneHexagramGiveTwoRows)
 TEST_F(ProcedureTest, MonthlyRowsCarryTheirMonthAndName)
 {
     FillNguyetVan(6, 2, 2, true);
-    auto q = query(groupStatement(QStringLiteral("tinh_nguyet_van"), QStringLiteral("thang"), 6));
+    auto q = query(MonthlySixMonths);
     for (int n = 1; n <= 6; ++n) {
         q->setParam(QStringLiteral("THUONG_%1").arg(n), NguyetVanRows[n].Upper);
         q->setParam(QStringLiteral("HA_%1").arg(n), NguyetVanRows[n].Lower);

@@ -1,5 +1,4 @@
 #include "GlobalUnit.h"
-#include "LunarDayWalk.h"
 #include "LunarTables.h"
 
 #include <QDate>
@@ -10,6 +9,8 @@
 #include <climits>
 #include <numeric>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -72,21 +73,44 @@ TEST(LunarTables, LeapMonthsAreOrderedAndInRange)
     EXPECT_EQ(LeapMonthTable.back().Year, 2099);
 }
 
-// Every day the month calendar can show, against counting day by day from the start of the table.
-TEST(SolarToLunar, AgreesWithDayByDayCountOnEveryDay)
+// Every day of every lunar year of the table, from its first day to the day before the next one:
+// the days of each month run from 1 to the month's length in the table, and the months come as
+// 1 to 12, with the year's leap month (if it has one) right after the month whose number it bears.
+TEST(SolarToLunar, EveryDayOfEveryYearFallsInItsMonth)
 {
-    LunarDayWalk walk;
-    int checked = 0;
-    for (QDate date(1900, 1, 1); date <= kTableEnd; date = date.addDays(1)) {
-        if (date > kTableStart)
-            walk.step();
-        const Lunar expected{walk.Day, walk.Month, walk.Year, walk.Leap};
-        const Lunar got = toLunar(date.day(), date.month(), date.year());
-        ASSERT_EQ(got, expected) << date.toString(Qt::ISODate).toStdString();
-        ++checked;
+    std::size_t entry = 0;
+    for (std::size_t y = 0; y < LunarNewYearDates.size(); ++y) {
+        const int year = int(y) + 1901;
+        const TSolarDate& start = LunarNewYearDates[y];
+        const QDate end = y + 1 < LunarNewYearDates.size()
+                              ? QDate(LunarNewYearDates[y + 1].Year, LunarNewYearDates[y + 1].Month,
+                                      LunarNewYearDates[y + 1].Day)
+                              : kTableEnd.addDays(1);
+        std::vector<std::pair<int, bool>> expectedMonths;
+        for (int month = 1; month <= 12; ++month) {
+            expectedMonths.push_back({month, false});
+            if (IsLeapMonth(month, year))
+                expectedMonths.push_back({month, true});
+        }
+        std::vector<std::pair<int, bool>> months;
+        int day = 0;
+        for (QDate date(start.Year, start.Month, start.Day); date < end; date = date.addDays(1)) {
+            const Lunar got = toLunar(date.day(), date.month(), date.year());
+            ASSERT_EQ(got.Year, year) << date.toString(Qt::ISODate).toStdString();
+            if (got.Day == 1) {
+                if (!months.empty())
+                    ASSERT_EQ(day, LunarMonthLengths.at(entry++)) << date.toString(Qt::ISODate).toStdString();
+                months.push_back({got.Month, got.Leap});
+            } else {
+                ASSERT_EQ(got.Day, day + 1) << date.toString(Qt::ISODate).toStdString();
+                ASSERT_EQ(std::pair(got.Month, got.Leap), months.back()) << date.toString(Qt::ISODate).toStdString();
+            }
+            day = got.Day;
+        }
+        ASSERT_EQ(day, LunarMonthLengths.at(entry++)) << "last month of " << year;
+        EXPECT_EQ(months, expectedMonths) << "lunar year " << year;
     }
-    EXPECT_EQ(checked, QDate(1900, 1, 1).daysTo(kTableEnd) + 1);
-    EXPECT_EQ(walk.Entry, LunarMonthLengths.size() - 1);
+    EXPECT_EQ(entry, LunarMonthLengths.size());
 }
 
 TEST(SolarToLunar, KnownDates)

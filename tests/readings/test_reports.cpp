@@ -5,7 +5,9 @@
 #include "ChitietHaLac.h"
 #include "GlobalUnit.h"
 #include "HaLacReport.h"
+#include "LuuNien.h"
 #include "LuuNienReport.h"
+#include "NguyetVan.h"
 #include "NguyetVanReport.h"
 #include "NhapHoTen.h"
 
@@ -97,9 +99,9 @@ protected:
 
 struct ChartCase
 {
-    const char* procedure;
+    bool preHeaven; // else the post-heaven chart
     int upper, lower;
-    const char* periods; // the line statement's FROM line
+    int periodsHexagram, periodsLine, preHeavenEnd; // the inputs of the periods' statement
     const char* name;
     const char* signs[3]; // Hóa công, Thiên nguyên khí, Địa nguyên khí as sent
     const char* title;
@@ -114,18 +116,8 @@ class HaLacReportTest : public ReportsTest, public ::testing::WithParamInterface
 TEST_P(HaLacReportTest, PrintsTheChartAndTheSixPeriods)
 {
     const ChartCase& c = GetParam();
-    DatasetQuery* hexagram = query({
-        QStringLiteral("select q.stt_que, q.ten_que, q.nguyen_que, q.dich_que,"),
-        QStringLiteral("       q.noidung_que, q.thuong_quai_que, q.ha_quai_que,"),
-        QStringLiteral("       q.hinh_que, q.kieu_hinh, q.nguyet_lenh, q.tien_hau,"),
-        QStringLiteral("       q.ho_ten, q.nguyen_duong, q.hoa_cong, q.tnk_que,"),
-        QStringLiteral("       q.dnk_que, q.tietkhi, q.bieutuong, q.hopmuasinh,"),
-        QStringLiteral("       q.que_ho, q.so_am, q.so_duong, q.am_duong, q.can_chi, q.duong_lich"),
-        QStringLiteral("from %1(:THUONG_QUAI, :HA_QUAI, :IN_HOTEN, :IN_ND, :IN_HOACONG, :IN_TNK, :IN_DNK,")
-            .arg(QLatin1String(c.procedure)),
-        QStringLiteral("                   :IN_TIETKHI, :IN_BIEUTUONG, :IN_HOPMUASINH, :IN_QUEHO, :IN_SOAM, :IN_SODUONG,"),
-        QStringLiteral("                   :IN_AMDUONG, :IN_CANCHI, :IN_DUONGLICH) q"),
-    });
+    const TfrmHaLacChitiet window;
+    DatasetQuery* hexagram = query((c.preHeaven ? window.qryTienThien : window.qryHauThien)->sql());
     const QString name = QString::fromUtf8(c.name);
     const QList<std::pair<const char*, QString>> params{
         {"THUONG_QUAI", QString::number(c.upper)},
@@ -148,10 +140,11 @@ TEST_P(HaLacReportTest, PrintsTheChartAndTheSixPeriods)
     for (const auto& [param, value] : params)
         hexagram->setParam(QLatin1String(param), value);
     hexagram->open();
-    DatasetQuery* lines = query({QStringLiteral("select dv.stt_que, dv.stt_hao, dv.ten_hao, dv.nguyen_hao,"),
-                                 QStringLiteral("       dv.dich_hao, dv.noidung_hao, dv.am_duong_hao,"),
-                                 QStringLiteral("       dv.halac_giai, dv.dai_van_hao"),
-                                 QLatin1String(c.periods), QStringLiteral("order by dv.stt_hao desc")});
+    DatasetQuery* lines = query((c.preHeaven ? window.qryDaivanTT : window.qryDaivanHau)->sql());
+    lines->setParam(QStringLiteral("IN_QUE"), c.periodsHexagram);
+    lines->setParam(QStringLiteral("IN_ND"), c.periodsLine);
+    if (!c.preHeaven)
+        lines->setParam(QStringLiteral("KET_TUOI_TIEN"), c.preHeavenEnd);
     lines->open();
 
     Report* report = CreateHaLacReport(owner.get());
@@ -192,26 +185,15 @@ INSTANTIATE_TEST_SUITE_P(
     Charts, HaLacReportTest,
     ::testing::Values(
         // Càn over Càn, all lines yang: nine years each from age 1, starting at line 1.
-        ChartCase{"que_tienthien", 6, 6, "from daivan_tienthien(1, 1) dv", "Nguyễn Thị Ấu",
+        ChartCase{true, 6, 6, 1, 1, 0, "Nguyễn Thị Ấu",
                   {"Có (Càn)", "Có (Càn - Quẻ Hỗ)", "Không có"}, "Quẻ Tiên Thiên", "THUẦN CÀN",
                   {"46 - 54", "37 - 45", "28 - 36", "19 - 27", "10 - 18", "1 - 9"}},
         // Khôn over Khôn after a pre-heaven chart ending at 54: six years each from line 3 on.
-        ChartCase{"que_hauthien", 2, 2, "from daivan_hauthien(2, 3, 54) dv", "",
+        ChartCase{false, 2, 2, 2, 3, 54, "",
                   {"Không có", "Không có", "Không có"}, "Quẻ Hậu Thiên", "THUẦN KHÔN",
                   {"73 - 78", "67 - 72", "61 - 66", "55 - 60", "85 - 90", "79 - 84"}}));
 
 // Groups of (upper, lower, line, age or month), one row each.
-QStringList groupStatement(const QString& procedure, const QString& last, int groups)
-{
-    QStringList sql;
-    for (int n = 1; n <= groups; ++n) {
-        QString line = QStringLiteral(":thuong_%1, :ha_%1, :nd_%1, :%2_%1").arg(n).arg(last);
-        line += n == groups ? QStringLiteral(")") : QStringLiteral(",");
-        sql << (n == 1 ? QStringLiteral("select * from %1(").arg(procedure) + line : QString(30, u' ') + line);
-    }
-    return sql;
-}
-
 const int Groups[9][4] = {{6, 6, 1, 28}, {2, 2, 2, 29}, {1, 3, 3, 30}, {8, 1, 4, 31}, {1, 6, 5, 32},
                           {6, 6, 6, 33}, {2, 2, 1, 34}, {1, 3, 2, 35}, {8, 1, 3, 36}};
 const char* const GroupNames[9] = {"THUẦN CÀN",    "THUẦN KHÔN",    "THỦY LÔI TRUÂN", "SƠN THỦY MÔNG", "THỦY THIÊN NHU",
@@ -219,7 +201,8 @@ const char* const GroupNames[9] = {"THUẦN CÀN",    "THUẦN KHÔN",    "THỦ
 
 TEST_F(ReportsTest, AnnualReportPrintsEveryYearWithItsLines)
 {
-    DatasetQuery* years = query(groupStatement(QStringLiteral("tinh_luu_nien_9"), QStringLiteral("tuoi"), 9));
+    const TfrmLuuNien annual;
+    DatasetQuery* years = query(annual.qrySQLTmp9->sql());
     const char* names[] = {"THUONG", "HA", "ND", "TUOI"};
     for (int n = 0; n < 9; ++n)
         for (int k = 0; k < 4; ++k)
@@ -258,7 +241,8 @@ TEST_F(ReportsTest, AnnualReportPrintsEveryYearWithItsLines)
 
 TEST_F(ReportsTest, MonthlyReportShowsMonthAndAgeInTheTitleBox)
 {
-    DatasetQuery* months = query(groupStatement(QStringLiteral("tinh_nguyet_van"), QStringLiteral("thang"), 6));
+    const TfrmNguyetVan monthly;
+    DatasetQuery* months = query(monthly.qryQueNguyetVan->sql());
     const char* names[] = {"THUONG", "HA", "ND", "THANG"};
     for (int n = 0; n < 6; ++n)
         for (int k = 0; k < 4; ++k)
