@@ -2,6 +2,7 @@
 
 #include "FrameHints.h"
 #include "GlobalInterface.h"
+#include "PaintedCaption.h"
 #include "StackedMarks.h"
 
 #include <QHBoxLayout>
@@ -149,17 +150,25 @@ TMsgDlgFrm::TMsgDlgFrm(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("MsgDlgFrm"));
-    // A dialog frame without border icons: the box is closed by its own buttons only.
-    UseFrameWithoutIcons(this);
     setWindowTitle(QStringLiteral(u"Thông báo."));
     QFont tahoma = font();
     tahoma.setFamily(QStringLiteral("Tahoma"));
     tahoma.setPointSize(8);
     setFont(tahoma);
 
-    auto* layout = new QVBoxLayout(this);
+    // A dialog frame without border icons: the box is closed by its own buttons only, and its
+    // caption bar is its own.
+    UseFrameWithoutTitleBar(this);
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->setSpacing(0);
+    ElFormCaption1 = new PaintedCaption(this);
+    ElFormCaption1->setObjectName(QStringLiteral("ElFormCaption1"));
+    frame->addWidget(ElFormCaption1);
+    auto* layout = new QVBoxLayout;
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(6);
+    frame->addLayout(layout, 1);
 
     auto* upper = new QHBoxLayout;
     upper->setSpacing(4);
@@ -195,7 +204,7 @@ TMsgDlgFrm::TMsgDlgFrm(QWidget* owner)
     buttons->addStretch();
     layout->addLayout(buttons);
 
-    resize(392, 94);
+    resize(392, ElFormCaption1->minimumHeight() + 94);
     FormCreate();
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 
+class PaintedCaption;
 class QLabel;
 class QPushButton;
 
@@ -40,6 +41,7 @@ public:
     // Builds the box for MsgText, MsgButtons and MsgIcon.
     explicit TMsgDlgFrm(QWidget* owner = nullptr);
 
+    PaintedCaption* ElFormCaption1;
     QLabel* IConfirm;
     QLabel* IInformation;
     QLabel* IError;

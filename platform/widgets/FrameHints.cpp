@@ -26,7 +26,6 @@ constexpr std::uint32_t FunctionsGiven = 1u << 0;
 constexpr std::uint32_t DecorationsGiven = 1u << 1;
 constexpr std::uint32_t MoveFunction = 1u << 2;
 constexpr std::uint32_t BorderDecoration = 1u << 1;
-constexpr std::uint32_t TitleDecoration = 1u << 3;
 
 void writeHints(QWidget* window)
 {
@@ -39,7 +38,7 @@ void writeHints(QWidget* window)
         xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
     if (!atom)
         return;
-    const MotifHints hints{FunctionsGiven | DecorationsGiven, MoveFunction, BorderDecoration | TitleDecoration, 0, 0};
+    const MotifHints hints{FunctionsGiven | DecorationsGiven, MoveFunction, BorderDecoration, 0, 0};
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), atom->atom, atom->atom, 32,
                         5, &hints);
     xcb_flush(connection);
@@ -49,10 +48,10 @@ void writeHints(QWidget* window)
 
 // Qt writes its own hints when it makes the native window; ours go after them, before the window
 // is mapped.
-class FrameWithoutIcons : public QObject
+class FrameWithoutTitleBar : public QObject
 {
 public:
-    explicit FrameWithoutIcons(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+    explicit FrameWithoutTitleBar(QWidget* window) : QObject(window) { window->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -70,7 +69,7 @@ protected:
 
 } // namespace
 
-void UseFrameWithoutIcons(QWidget* window)
+void UseFrameWithoutTitleBar(QWidget* window)
 {
-    new FrameWithoutIcons(window);
+    new FrameWithoutTitleBar(window);
 }

@@ -142,8 +142,16 @@ bool resizable(QWidget* window)
     return xprop(window, "_NET_WM_ALLOWED_ACTIONS").contains(QStringLiteral("_NET_WM_ACTION_RESIZE"));
 }
 
+// Whether the window manager gave the window a title bar: its frame is taller above than aside.
+bool titleBar(QWidget* window)
+{
+    const QStringList extents = xprop(window, "_NET_FRAME_EXTENTS").split(QStringLiteral(", ")); // left, right, top, bottom
+    return extents.size() == 4 && extents[2].toInt() > extents[0].toInt() + 4;
+}
+
 // Each window asks for the border icons its design gives it: the main window a system menu and a
-// minimise box on a fixed frame; the message box none at all (it is closed by its buttons); the
+// minimise box on a fixed frame; the message box none at all (it is closed by its buttons, and
+// paints its own caption bar, as the window manager's title bar may carry icons of its own); the
 // options window a close box on a fixed frame; the customisation window and the pop-up reading
 // resizable tool windows with a close box; the reading windows a system menu and a maximise box
 // but no minimise box, resizable. (A window manager may offer more than a window asks for:
@@ -162,10 +170,12 @@ TEST(WindowFrames, AskForTheirOwnBorderIcons)
     struct Seen
     {
         Frame asked;
-        bool resizable;
+        bool resizable, titleBar;
     };
     QMap<QString, Seen> seen;
-    auto look = [&](const QString& name, QWidget* window) { seen[name] = {askedFrame(window), resizable(window)}; };
+    auto look = [&](const QString& name, QWidget* window) {
+        seen[name] = {askedFrame(window), resizable(window), titleBar(window)};
+    };
     auto lookModal = [&](const QString& name, const std::function<void()>& open) {
         whileModal<bool>(open, [&](QWidget* window) { look(name, window); return true; }, false);
     };
@@ -184,20 +194,21 @@ TEST(WindowFrames, AskForTheirOwnBorderIcons)
     {
         const char* name;
         Frame asked; // menu, close, minimise, maximise
-        bool resizable;
+        bool resizable, titleBar;
     } expected[] = {
-        {"main", {true, true, true, false}, false},
-        {"message", {false, false, false, false}, false},
-        {"options", {true, true, false, false}, false},
-        {"customisation", {true, true, false, false}, true},
-        {"reading", {true, true, false, true}, true},
-        {"pop-up reading", {true, true, false, false}, true},
+        {"main", {true, true, true, false}, false, true},
+        {"message", {false, false, false, false}, false, false},
+        {"options", {true, true, false, false}, false, true},
+        {"customisation", {true, true, false, false}, true, true},
+        {"reading", {true, true, false, true}, true, true},
+        {"pop-up reading", {true, true, false, false}, true, true},
     };
     for (const auto& e : expected) {
         const QString name = QString::fromLatin1(e.name);
         ASSERT_TRUE(seen.contains(name)) << e.name << " did not open";
         EXPECT_EQ(seen[name].asked, e.asked) << e.name;
         EXPECT_EQ(seen[name].resizable, e.resizable) << e.name;
+        EXPECT_EQ(seen[name].titleBar, e.titleBar) << e.name;
     }
 }
 
