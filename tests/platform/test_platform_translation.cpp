@@ -1,12 +1,13 @@
 // Qt's own dialogs and menus in Vietnamese: the key texts of every Qt dialog the program opens
 // translate, and walking the dialogs themselves (print, its options and printer properties, page
 // set-up, saving a file, choosing a colour, a message box, the edit menus of text boxes, spin
-// boxes and scroll bars) finds no text that stays as Qt wrote it in English.
+// boxes and scroll bars, a calendar pop-up) finds no text that stays as Qt wrote it in English.
 #include "PlatformTranslation.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -192,7 +193,10 @@ QSet<QString> dialogTexts()
         auto* sideways = new QScrollBar(Qt::Horizontal, &window);
         spin->setRange(0, 9);
         spin->setValue(5);
+        auto* calendar = new QCalendarWidget(&window);
+        calendar->setSelectedDate(QDate(2024, 6, 6));
         window.show();
+        texts << textsOf(calendar);
         texts << textsOf(edit->createStandardContextMenu()) << textsOf(memo->createStandardContextMenu())
               << contextMenuTexts(spin) << contextMenuTexts(bar) << contextMenuTexts(sideways);
     }
@@ -246,8 +250,10 @@ TEST(PlatformTranslation, QtsDialogsKeepNoEnglishText)
     QTranslator* vietnamese = InstallPlatformTranslation();
     ASSERT_NE(vietnamese, nullptr);
     QCoreApplication::removeTranslator(vietnamese);
+    QLocale::setDefault(QLocale::c());
     const QSet<QString> english = dialogTexts();
     QCoreApplication::installTranslator(vietnamese);
+    EXPECT_EQ(InstallPlatformTranslation(), vietnamese); // and the Vietnamese names of months and days
     const QSet<QString> translated = dialogTexts();
     ASSERT_GT(english.size(), 150); // the walk reached the dialogs
 
