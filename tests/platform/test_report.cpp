@@ -14,7 +14,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QLineEdit>
 #include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -412,6 +414,34 @@ TEST_F(ReportTest, PageSetupShowsTheReportsPageAndSavingUsesItsChoice)
     const double pointsToMm = 25.4 / 72;
     EXPECT_NEAR(firstWord.captured(1).toDouble() * pointsToMm, 10 + 10 * 190 / 195.9, 0.5);
     EXPECT_NEAR(firstWord.captured(2).toDouble() * pointsToMm, 25, 1);
+}
+
+// Printing to a file from the print dialog saves the report like "Save as PDF": a file that
+// cannot be written is told, not reported as printed.
+TEST_F(ReportTest, PrintingToAFileThatCannotBeWrittenIsTold)
+{
+    Report report(QStringLiteral("r"), QStringLiteral("m"), QStringLiteral("d"));
+    report.setLayout(frame(100, 30));
+    bind(report, 2);
+    report.prepare();
+    ReportPreview preview(&report);
+    QTemporaryDir dir;
+    const QString full = dir.filePath(QStringLiteral("full.pdf"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), full));
+
+    whenShown<QPrintDialog>([&](QPrintDialog& dialog) {
+        auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+        ASSERT_NE(file, nullptr);
+        file->setText(full);
+        dialog.accept();
+    });
+    QString message;
+    whenShown<QMessageBox>([&](QMessageBox& box) {
+        message = box.text();
+        box.accept();
+    });
+    preview.printReport();
+    EXPECT_TRUE(message.startsWith(QStringLiteral(u"Không lưu được tệp %1.").arg(full))) << qPrintable(message);
 }
 
 // The save dialog opens in the Documents folder, or in the home folder when there is none (never
