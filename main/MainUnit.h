@@ -275,6 +275,8 @@ public slots:
     void btnLayHaoClick();
     void RxDice1Stop();
     void acChitietDonQueExecute();
+    // Stops dice still rolling when the page changes: their throw is dropped.
+    void DropDiceThrow();
 
     // Calendar page.
     void pmvCalendarDayChange();

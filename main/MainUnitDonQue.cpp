@@ -32,6 +32,10 @@ void TfrmMain::btnLayHaoClick()
 
 void TfrmMain::RxDice1Stop()
 {
+    // The figure, its marker and texts belong to the page shown: a throw that ends elsewhere is
+    // not drawn (coming back to the dice page starts a new cast anyway).
+    if (pgSolvane->currentIndex() != 3)
+        return;
     ++CastLineCount;
     const size_t n = CastLineCount;
     RxDice2->setRotate(false);
@@ -64,6 +68,14 @@ void TfrmMain::RxDice1Stop()
         acChitietDonQue->setEnabled(true);
     }
     btnLayHao->setText(CastLineCount != 0 ? QStringLiteral(u"Tiếp tục") : QStringLiteral(u"Thực hiện"));
+}
+
+void TfrmMain::DropDiceThrow()
+{
+    // Before the dice page is first built there are no dice.
+    for (Dice* die : {RxDice1, RxDice2, RxDice3})
+        if (die)
+            die->setRotate(false);
 }
 
 void TfrmMain::acChitietDonQueExecute()

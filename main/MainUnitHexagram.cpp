@@ -66,6 +66,7 @@ void TfrmMain::ShowMovingLineMarker(TLineNumber Line)
 
 void TfrmMain::pgSolvaneChange()
 {
+    DropDiceThrow();
     HideHexagram();
     switch (pgSolvane->currentIndex()) {
     case 0:

@@ -98,6 +98,46 @@ TEST_F(DonquePageTest, ComingBackToThePageStartsANewCast)
     EXPECT_EQ(figureOf(*window).lines.mid(1), QStringLiteral("     "));
 }
 
+TEST_F(DonquePageTest, LeavingThePageDropsTheThrowStillRolling)
+{
+    struct Case
+    {
+        const char* page;
+        int throwsBefore; // complete throws before the last click
+        void (TfrmMain::*leave)();
+    };
+    const Case cases[] = {{"birth chart", 0, &TfrmMain::btnBattuClick}, {"Mai Hoa", 5, &TfrmMain::btnMaihoaClick}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        window->btnCalendarClick();
+        window->btnDonQueClick(); // a new cast
+        for (int i = 0; i < c.throwsBefore; ++i)
+            throwOnce();
+        window->btnLayHao->click();
+        ASSERT_TRUE(window->RxDice1->rotate());
+        (window.get()->*c.leave)();
+        const Figure shown = figureOf(*window);
+        const QString name = window->lblQueDich->text();
+        const QPoint marker = window->lblHaoDong->pos();
+        // Whatever is still rolling stops as its own timer would stop it.
+        waitUntil([&] { return !window->RxDice1->rotate(); }, 3000);
+        window->RxDice1->setRotate(false);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(figureOf(*window).lines, shown.lines);
+        EXPECT_EQ(figureOf(*window).name, shown.name);
+        EXPECT_EQ(figureOf(*window).marker, shown.marker);
+        EXPECT_EQ(window->lblQueDich->text(), name);
+        EXPECT_EQ(window->lblHaoDong->pos(), marker);
+        EXPECT_FALSE(window->acChitietDonQue->isEnabled());
+        EXPECT_EQ(window->CastLineCount, c.throwsBefore) << "the throw was dropped";
+        // Back on the dice page a new cast starts on an empty figure.
+        window->btnDonQueClick();
+        throwOnce();
+        EXPECT_EQ(window->CastLineCount, 1);
+        EXPECT_EQ(figureOf(*window).lines.mid(1), QStringLiteral("     "));
+    }
+}
+
 TEST_F(DonquePageTest, TheDiceStopThemselves)
 {
     window->btnDonQueClick();
