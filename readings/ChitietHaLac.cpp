@@ -264,6 +264,7 @@ void TfrmHaLacChitiet::acInQueExecute()
     const bool pre = page == 0;
     DatasetQuery* hexagram = pre ? qryTienThien : qryHauThien;
     DatasetQuery* lines = pre ? qryDaivanTT : qryDaivanHau;
+    const QVariant lineShown = lines->isActive() ? lines->value(QStringLiteral("STT_HAO")) : QVariant();
     lines->close();
     hexagram->close();
     const auto trimmed = [](const QLabel* label) { return label->text().trimmed(); };
@@ -285,6 +286,10 @@ void TfrmHaLacChitiet::acInQueExecute()
     hexagram->setParam(QStringLiteral("IN_DUONGLICH"), FDuongLich);
     hexagram->open();
     lines->open();
+    // Reopened, the lines start on their first row: the grid and its texts go back to the line
+    // the user was on.
+    if (!lineShown.isNull())
+        lines->locate(QStringLiteral("STT_HAO"), {lineShown});
     frxDBDatasetQue->setSource(pre ? dsTienThien : dsHauThien);
     frxDBDatasetDaivan->setSource(pre ? dsDaivanTT : dsDaivanHau);
     frxReportQue->ShowReport();

@@ -236,6 +236,18 @@ TEST_F(HaLacChainTest, PrintSendsThePageTextsWithTheConfirmedName)
     TfrmHaLacChitiet F(owner.get());
     FillHaLacChitiet(F, Charts[1].in);
     F.pgHaLac->setCurrentIndex(1);
+    // The rows each grid is on before printing: the nguyên đường line after loading, and a line the
+    // user picked on the page printed.
+    focusRow(F.dxgDaivanHau, QStringLiteral(u"Hào"), QStringLiteral("3"));
+    const auto rowsShown = [&F] {
+        QStringList shown;
+        for (auto [query, grid] : {std::pair{F.qryDaivanTT, F.dxgDaivanTien}, std::pair{F.qryDaivanHau, F.dxgDaivanHau}})
+            shown << query->asString(QStringLiteral("STT_HAO")) << query->asString(QStringLiteral("NGUYEN_HAO"))
+                  << QString::number(grid->view()->currentIndex().row());
+        return shown;
+    };
+    const QStringList before = rowsShown();
+    ASSERT_EQ(before.at(3), QStringLiteral("3"));
     CurrentPersonName = QStringLiteral(u"Nguyễn Văn An");
     QStringList printed;
     int lineRows = 0;
@@ -259,7 +271,7 @@ TEST_F(HaLacChainTest, PrintSendsThePageTextsWithTheConfirmedName)
                               u"giờ Kỷ Tỵ, ngày Kỷ Hợi, tháng Đinh Sửu, năm Kỷ Tỵ", u"10 giờ 0, ngày 03/02/1990"}));
     EXPECT_EQ(lineRows, 6);
     EXPECT_EQ(CurrentPersonName, QStringLiteral(u"Trần Thị Bình"));
-    EXPECT_EQ(F.qryDaivanHau->asInteger(QStringLiteral("STT_HAO")), 6) << "the grid is back on its first row";
+    EXPECT_EQ(rowsShown(), before) << "every grid is back on the row it was on";
 
     // Cancel prints nothing and keeps the name.
     bool previewed = false;
@@ -272,6 +284,7 @@ TEST_F(HaLacChainTest, PrintSendsThePageTextsWithTheConfirmedName)
     Report::setPreviewHandler({});
     EXPECT_FALSE(previewed);
     EXPECT_EQ(CurrentPersonName, QStringLiteral(u"Trần Thị Bình"));
+    EXPECT_EQ(rowsShown(), before);
     CurrentPersonName.clear();
 }
 
