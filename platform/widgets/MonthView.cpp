@@ -24,13 +24,14 @@ MonthView::MonthView(QWidget* parent) : QWidget(parent), m_date(Clock::today())
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 
-    const QLocale locale = QLocale::system();
+    // The program's locale (Vietnamese once the program has started), not the system's, so
+    // the month in the caption reads as everywhere else in the program.
+    const QLocale locale;
     for (int day = 1; day <= 7; ++day)
         m_weekdayNames << locale.dayName(day, QLocale::ShortFormat);
     for (int month = 1; month <= 12; ++month)
         m_monthNames << locale.standaloneMonthName(month, QLocale::LongFormat);
 
-    // The hints are the component's own English texts, as on every platform calendar.
     const struct
     {
         const char* name;
@@ -38,10 +39,10 @@ MonthView::MonthView(QWidget* parent) : QWidget(parent), m_date(Clock::today())
         QString hint;
         int months;
     } navigation[4] = {
-        {"previousYear", QStringLiteral(u"«"), QStringLiteral("Previous Year"), -12},
-        {"previousMonth", QStringLiteral(u"‹"), QStringLiteral("Previous Month"), -1},
-        {"nextMonth", QStringLiteral(u"›"), QStringLiteral("Next Month"), 1},
-        {"nextYear", QStringLiteral(u"»"), QStringLiteral("Next Year"), 12},
+        {"previousYear", QStringLiteral(u"«"), QStringLiteral(u"Năm trước"), -12},
+        {"previousMonth", QStringLiteral(u"‹"), QStringLiteral(u"Tháng trước"), -1},
+        {"nextMonth", QStringLiteral(u"›"), QStringLiteral(u"Tháng sau"), 1},
+        {"nextYear", QStringLiteral(u"»"), QStringLiteral(u"Năm sau"), 12},
     };
     for (int i = 0; i < 4; ++i) {
         auto* button = new QToolButton(this);

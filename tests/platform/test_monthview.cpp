@@ -4,6 +4,7 @@
 #include "MonthView.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QToolButton>
@@ -100,10 +101,22 @@ TEST_F(MonthViewTest, NavigationRaisesTheChangeEventsInOrder)
     view.previousMonthButton()->click();
     EXPECT_EQ(view.date(), QDate(2023, 1, 28));
 
-    EXPECT_EQ(view.previousYearButton()->toolTip(), "Previous Year");
-    EXPECT_EQ(view.previousMonthButton()->toolTip(), "Previous Month");
-    EXPECT_EQ(view.nextMonthButton()->toolTip(), "Next Month");
-    EXPECT_EQ(view.nextYearButton()->toolTip(), "Next Year");
+    EXPECT_EQ(view.previousYearButton()->toolTip(), QStringLiteral(u"Năm trước"));
+    EXPECT_EQ(view.previousMonthButton()->toolTip(), QStringLiteral(u"Tháng trước"));
+    EXPECT_EQ(view.nextMonthButton()->toolTip(), QStringLiteral(u"Tháng sau"));
+    EXPECT_EQ(view.nextYearButton()->toolTip(), QStringLiteral(u"Năm sau"));
+}
+
+// The caption's month follows the program's locale, not the system's: on an English system the
+// calendar page must still read "Tháng 6 2024", not "June 2024".
+TEST(MonthViewNames, MonthNamesFollowTheProgramsLocale)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Vietnamese, QLocale::Vietnam));
+    const MonthView vietnamese;
+    QLocale::setDefault(before);
+    EXPECT_EQ(vietnamese.monthNames().value(5), QStringLiteral(u"Tháng 6"));
+    EXPECT_EQ(vietnamese.monthNames().value(11), QStringLiteral(u"Tháng 12"));
 }
 
 TEST_F(MonthViewTest, SettingTheDateFromCodeRaisesOnlyTheShownMonthEvents)
