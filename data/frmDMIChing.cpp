@@ -1,12 +1,12 @@
 #include "frmDMIChing.h"
 
 #include "BookSeal.h"
+#include "FileAccess.h"
 #include "MsgDlgForm.h"
 #include "TerminationSignals.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QSettings>
 #include <QStandardPaths>
 
 TIchingDM* IchingDM = nullptr;
@@ -240,8 +240,13 @@ QString TIchingDM::databasePassword()
 {
     const QString file = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
         + QStringLiteral("/database.ini");
-    const QSettings settings(file, QSettings::IniFormat);
-    return settings.value(QStringLiteral("Database/Password"), QStringLiteral("plumbgrid")).toString();
+    // Read only from a regular file: a FIFO or a device in its place is never waited on, and
+    // anything but a readable file of settings leaves the usual password.
+    const SettingsFileContents settings = ReadSettingsFile(file, 64 * 1024);
+    const QString password = settings.status == SettingsFileContents::Read
+        ? IniValue(settings.bytes, QStringLiteral("Database"), QStringLiteral("Password"))
+        : QString();
+    return password.isNull() ? QStringLiteral("plumbgrid") : password;
 }
 
 void TIchingDM::AttachBookAhead(const QString& programFolder)

@@ -10,6 +10,7 @@
 
 namespace {
 const QString ValueKey = QStringLiteral("X-Registry-Value");
+constexpr qint64 MaxEntrySize = 64 * 1024;
 
 // Escapes a desktop-entry string value (\s, \n, \t, \r, \\).
 QString escapeString(const QString& text)
@@ -111,10 +112,11 @@ QString AutostartEntry::filePath() const
 
 std::optional<QString> AutostartEntry::read() const
 {
-    QFile file(filePath());
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    // An entry is a few lines; anything else in its place is no entry, and is never waited on.
+    const SettingsFileContents entry = ReadSettingsFile(filePath(), MaxEntrySize);
+    if (entry.status != SettingsFileContents::Read)
         return std::nullopt;
-    QTextStream in(&file);
+    QTextStream in(entry.bytes);
     bool inEntry = false;
     bool disabled = false;
     std::optional<QString> value;

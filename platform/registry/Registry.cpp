@@ -184,22 +184,23 @@ struct RegistryStoreFile
 
     explicit RegistryStoreFile(const QString& path)
     {
-        QFile file(path);
-        if (!file.exists())
+        // Anything but a regular file in its place (a FIFO, a device, a folder, a link that
+        // loops) is a damaged store: it is never waited on.
+        const SettingsFileContents contents = ReadSettingsFile(path, MaxStoreFileSize);
+        switch (contents.status) {
+        case SettingsFileContents::Missing:
             return;
-        if (file.size() > MaxStoreFileSize) {
+        case SettingsFileContents::NotRegular:
+        case SettingsFileContents::TooLarge:
             error = SystemError::BadDb;
             return;
-        }
-        if (!file.open(QIODevice::ReadOnly)) {
+        case SettingsFileContents::Unreadable:
             error = SystemError::AccessDenied;
             return;
+        case SettingsFileContents::Read:
+            break;
         }
-        const QByteArray bytes = file.read(MaxStoreFileSize + 1);
-        if (bytes.size() > MaxStoreFileSize) {
-            error = SystemError::BadDb; // grew while it was opened
-            return;
-        }
+        const QByteArray& bytes = contents.bytes;
         QList<QByteArray> raw = bytes.split('\n');
         if (!raw.isEmpty() && raw.last().isEmpty())
             raw.removeLast(); // the end of the last line

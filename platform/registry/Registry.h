@@ -13,8 +13,9 @@
 // "text", str(2):"text" (expandable), dword:0000002a, hex:01,02 or hex(N):.. for other kinds.
 // Key and value names are matched without regard to letter case. Writing a value replaces its own
 // line and keeps every other line of the file as it stands (comments, kinds this store does not
-// read, lines it does not understand). A file over 1 MB is not a settings file: opening any of its
-// keys fails with SystemError::BadDb.
+// read, lines it does not understand). A file over 1 MB is not a settings file, nor is anything
+// but a regular file in its place (a FIFO, a device, a folder), which is never waited on: opening
+// any of its keys fails with SystemError::BadDb.
 #include "RegistryError.h"
 
 #include <QByteArray>

@@ -3,6 +3,7 @@
 // whatever the working folder, and an ordinary user can work on it.
 #include "test_database_support.h"
 #include "test_msgdlg_support.h"
+#include "StuckReader.h"
 
 #include <QApplication>
 #include <QDir>
@@ -237,12 +238,19 @@ TEST(DatabasePassword, ComesFromItsSettingWithTheEnginesUsualDefault)
     const QString file = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/database.ini");
     QFile::remove(file);
     EXPECT_EQ(TIchingDM::databasePassword(), QStringLiteral("plumbgrid"));
-    {
-        QSettings settings(file, QSettings::IniFormat);
-        settings.setValue(QStringLiteral("Database/Password"), QStringLiteral("an0ther"));
+    for (const QString& password : {QStringLiteral("an0ther"), QStringLiteral(u"mật khẩu; \"quoted\", with commas")}) {
+        {
+            QSettings settings(file, QSettings::IniFormat);
+            settings.setValue(QStringLiteral("Database/Password"), password);
+        }
+        EXPECT_EQ(TIchingDM::databasePassword(), password);
     }
-    EXPECT_EQ(TIchingDM::databasePassword(), QStringLiteral("an0ther"));
     QFile::remove(file);
+    // A FIFO in its place is not waited on: the usual password.
+    StuckReader fifo(file);
+    ASSERT_TRUE(fifo.made());
+    EXPECT_EQ(TIchingDM::databasePassword(), QStringLiteral("plumbgrid"));
+    EXPECT_FALSE(fifo.freed()) << "the settings file was waited on";
 }
 
 } // namespace

@@ -4,12 +4,14 @@
 #include "IcuLoadFilter.h"
 #include "ProgramBlock.h"
 #include "SingleInstance.h"
+#include "StuckReader.h"
 #include "TempDatabase.h"
 #include "TerminationSignals.h"
 #include "frmDMIChing.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QMessageBox>
 #include <QStackedWidget>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -145,6 +147,47 @@ TEST(ProgramStart, OnlyClosingTheMainWindowEndsTheProgram)
     });
     EXPECT_EQ(RunProgram(*qApp, database.folder()), 0);
     EXPECT_TRUE(stillRunning);
+}
+
+// A FIFO in place of a settings file is a damaged settings file, never waited on: for the
+// interface settings their message and the default style, for the database's the usual password;
+// the window opens either way.
+TEST(ProgramStart, SettingsFileThatIsAFifoIsNotWaitedOn)
+{
+    const struct
+    {
+        const char* file;
+        QStringList messages;
+    } cases[] = {
+        {"registry.ini", {QStringLiteral("Doc thong so he thong bi loi. Xin lien he nguoi quan tri he thong")}},
+        {"database.ini", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        TempDatabase database;
+        ASSERT_TRUE(database.isValid()) << qPrintable(database.error());
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        StuckReader fifo(QDir(folder).filePath(QLatin1String(c.file)));
+        ASSERT_TRUE(fifo.made());
+        Watchdog watchdog;
+        QStringList messages;
+        ModalWatch<QMessageBox> answer([&](QMessageBox& box) {
+            messages << box.text();
+            box.accept();
+        });
+        bool windowShown = false;
+        QTimer::singleShot(300, [&] {
+            windowShown = frmMain && frmMain->isVisible();
+            EXPECT_EQ(ActiveStyleIndex, 6);
+            if (frmMain)
+                frmMain->close();
+        });
+        EXPECT_EQ(RunProgram(*qApp, database.folder()), 0);
+        EXPECT_TRUE(windowShown);
+        EXPECT_EQ(messages, c.messages);
+        EXPECT_FALSE(fifo.freed()) << "the start waited on the FIFO";
+    }
 }
 
 // SIGTERM ends the program at every moment of its life, also with a message box waiting for an

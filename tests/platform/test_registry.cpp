@@ -2,6 +2,7 @@
 // list kept as desktop autostart entries.
 #include "AutostartEntry.h"
 #include "Registry.h"
+#include "StuckReader.h"
 #include "SystemErrorText.h"
 
 #include <QDir>
@@ -268,6 +269,53 @@ TEST_F(RegistryTest, OversizedFileIsRefusedWithoutReadingIt)
     ASSERT_TRUE(f.resize(1024 * 1024)); // at the limit it is still read
     EXPECT_TRUE(reg.openKeyReadOnly(QStringLiteral("Software\\A")));
     EXPECT_EQ(reg.readInteger(QStringLiteral("Good")), 10);
+}
+
+// Anything but a regular file in the store's place is a damaged store, refused at once: a FIFO is
+// not waited on (opening it for reading would wait for a writer for good), and neither it nor a
+// folder or a link that loops is replaced by a write. The same holds for an autostart entry.
+TEST_F(RegistryTest, StoreThatIsNoRegularFileIsRefusedAtOnce)
+{
+    const QString path = Registry::storeFilePath(RegistryRoot::CurrentUser);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const auto refused = [&] {
+        Registry reg;
+        EXPECT_FALSE(reg.openKeyReadOnly(QStringLiteral("Software\\A")));
+        EXPECT_EQ(reg.lastError(), SystemError::BadDb);
+        EXPECT_FALSE(reg.openKey(QStringLiteral("Software\\A"), true));
+        EXPECT_EQ(reg.lastError(), SystemError::BadDb);
+    };
+    {
+        SCOPED_TRACE("FIFO");
+        StuckReader fifo(path);
+        ASSERT_TRUE(fifo.made());
+        refused();
+        EXPECT_FALSE(fifo.freed()) << "the store waited on the FIFO";
+        EXPECT_FALSE(QFileInfo(path).isFile());
+    }
+    {
+        SCOPED_TRACE("folder");
+        ASSERT_TRUE(QDir().mkpath(path));
+        refused();
+        EXPECT_TRUE(QFileInfo(path).isDir());
+        ASSERT_TRUE(QDir().rmdir(path));
+    }
+    {
+        SCOPED_TRACE("link that loops");
+        ASSERT_TRUE(QFile::link(path, path));
+        refused();
+        EXPECT_TRUE(QFileInfo(path).isSymLink());
+        ASSERT_TRUE(QFile::remove(path));
+    }
+    {
+        SCOPED_TRACE("autostart entry");
+        const AutostartEntry entry(QStringLiteral("QUAVEL ORVEN"));
+        QDir().mkpath(AutostartEntry::directory());
+        StuckReader fifo(entry.filePath());
+        ASSERT_TRUE(fifo.made());
+        EXPECT_EQ(entry.read(), std::nullopt);
+        EXPECT_FALSE(fifo.freed()) << "the entry was waited on";
+    }
 }
 
 // The machine-wide store is found through the standard list of system config folders.
