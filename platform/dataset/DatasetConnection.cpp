@@ -51,6 +51,14 @@ QString newConnectionName()
 
 const char* const NoDriver = "The Firebird driver (QIBASE) is not available";
 
+// The engine is given a path only when it leads to a regular file: a link that loops sends its
+// attach into endless recursion, and a FIFO has it wait for good.
+void expectRegularFile(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        throw DatasetError(QStringLiteral("Not a database file: %1").arg(path));
+}
+
 // The named connection to `path`, registered with Qt on first use; invalid without the driver.
 QSqlDatabase firebirdConnection(const QString& name, const QString& path, const QString& user, const QString& password)
 {
@@ -153,6 +161,7 @@ void DatasetConnection::connect()
         emit connectedChanged(true);
         return;
     }
+    expectRegularFile(m_databaseName);
     prepareEmbeddedEngine();
     QSqlDatabase db = firebirdConnection(m_connectionName, m_databaseName, m_userName, m_password);
     if (!db.isValid())
@@ -194,7 +203,9 @@ void DatasetConnection::attachAhead(const QString& path, const QString& user, co
     // The driver is loaded here: Qt's plugin lookup is not safe beside the application object's
     // creation, and the connection belongs to this thread. Only the opening moves to the worker.
     const QSqlDatabase db = firebirdConnection(attachment->connectionName, path, user, password);
-    if (db.isValid())
+    if (!QFileInfo(path).isFile())
+        attachment->error = QStringLiteral("Not a database file: %1").arg(path);
+    else if (db.isValid())
         attachment->worker = std::thread(openOnWorker, db, attachment.get(), warmUpSql, std::move(warmUpWanted));
     else
         attachment->error = QString::fromLatin1(NoDriver);

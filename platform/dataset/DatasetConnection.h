@@ -26,8 +26,9 @@ public:
     void setUserName(const QString& name) { m_userName = name; }
     void setPassword(const QString& password) { m_password = password; }
 
-    // Attaches the file. Throws DatasetError with the engine's message when that fails; the
-    // connection then stays closed. When the same file was started ahead (attachAhead) with the
+    // Attaches the file. Throws DatasetError with the engine's message when that fails, or
+    // before the engine sees the path when it does not lead to a regular file; the connection
+    // then stays closed. When the same file was started ahead (attachAhead) with the
     // same user and password, that attachment is taken over, waiting for it if need be, with the
     // same outcome and the same errors.
     void connect();

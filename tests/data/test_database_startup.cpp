@@ -26,6 +26,7 @@ struct FailureCase
 {
     const char* label;
     std::function<void(const QString& file)> prepare;
+    bool fifo = false; // a FIFO in the file's place, freed if the start waits on it
 };
 
 // Each file twice: attached when the module is created, and started ahead (as the program does)
@@ -41,9 +42,12 @@ TEST_P(StartUpFailure, OneMessageThenTheEventLoopEndsAtItsFirstTurn)
     const QString file = QDir(folder.path()).filePath(QStringLiteral("KINHDICH.GDB"));
     const auto& [failure, ahead] = GetParam();
     failure.prepare(file);
+    std::optional<StuckReader> fifo;
+    if (failure.fifo)
+        fifo.emplace(file);
     const auto contents = [&] {
         QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? std::optional(f.readAll()) : std::nullopt;
+        return QFileInfo(file).isFile() && f.open(QIODevice::ReadOnly) ? std::optional(f.readAll()) : std::nullopt;
     };
     const std::optional<QByteArray> before = contents();
 
@@ -76,6 +80,9 @@ TEST_P(StartUpFailure, OneMessageThenTheEventLoopEndsAtItsFirstTurn)
     ASSERT_EQ(after.has_value(), before.has_value());
     if (before)
         expectOnlyEngineAccountsWritten(*before, *after);
+    if (fifo) {
+        EXPECT_FALSE(fifo->freed()) << "the start waited on the FIFO";
+    }
 }
 
 void writeFile(const QString& file, const QByteArray& bytes)
@@ -131,7 +138,12 @@ INSTANTIATE_TEST_SUITE_P(
                                       ASSERT_TRUE(built.open(QIODevice::ReadOnly));
                                       writeFile(f, built.read(built.size() / 2));
                                   }},
-                      FailureCase{"database of another program", [](const QString& f) { makeForeignDatabase(f); }}),
+                      FailureCase{"database of another program", [](const QString& f) { makeForeignDatabase(f); }},
+                      // Paths the engine must never be given.
+                      FailureCase{"link that loops",
+                                  [](const QString& f) { ASSERT_TRUE(QFile::link(QFileInfo(f).fileName(), f)); }},
+                      FailureCase{"folder", [](const QString& f) { ASSERT_TRUE(QDir().mkpath(f)); }},
+                      FailureCase{"FIFO", [](const QString&) {}, true}),
                        ::testing::Bool()),
     [](const auto& info) {
         QString name = QString::fromLatin1(std::get<0>(info.param).label);

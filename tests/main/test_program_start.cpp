@@ -483,15 +483,27 @@ TEST_F(ProgramProcess, SecondStartEndsQuietlyWhileTheFirstRuns)
 
 TEST_F(ProgramProcess, FailedStartExitsWithFailure)
 {
-    QFile::remove(path("app/KINHDICH.GDB"));
-    QProcess process;
-    start(process);
-    // The message waits for an answer nobody gives; once it is up, the end of the session comes.
-    ASSERT_TRUE(waitFor(process, [&] { return settled(process); }));
-    ::kill(pid_t(process.processId()), SIGTERM);
-    ASSERT_TRUE(process.waitForFinished(120000));
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(process.exitCode(), 1);
+    const struct
+    {
+        const char* label;
+        std::function<bool(const QString& book)> prepare;
+    } cases[] = {
+        {"no book", [](const QString& book) { return QFile::remove(book); }},
+        // The engine's attach of a link to itself recurses until the stack runs out.
+        {"a link that loops", [](const QString& book) { return QFile::link(QStringLiteral("KINHDICH.GDB"), book); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        ASSERT_TRUE(c.prepare(path("app/KINHDICH.GDB")));
+        QProcess process;
+        start(process);
+        // The message waits for an answer nobody gives; once it is up, the end of the session comes.
+        ASSERT_TRUE(waitFor(process, [&] { return settled(process); }));
+        ::kill(pid_t(process.processId()), SIGTERM);
+        ASSERT_TRUE(process.waitForFinished(120000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 1);
+    }
 }
 
 } // namespace
