@@ -5,29 +5,77 @@
 
 #ifdef Q_OS_UNIX
 #include <QSocketNotifier>
+#include <atomic>
 #include <csignal>
 #include <mutex>
 #include <pthread.h>
 #include <thread>
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 namespace {
 
-int wakeFds[2] = {-1, -1};
+int wakeFds[2] = {-1, -1};  // to the event loop
+int graceFds[2] = {-1, -1}; // to the watch that ends a program stuck where the loop is not reached
 volatile std::sig_atomic_t requested = 0;
+// Counts the requests forgotten (ForgetTerminationRequest): each one acted on in an orderly way.
+std::atomic<int> forgotten{0};
+// How long an orderly end may take before the process is ended where it stands.
+constexpr int GraceMilliseconds = 3000;
 
-// Only async-signal-safe work here: the loop hears of the signal through the pipe.
-void onTerminationSignal(int)
+// Only async-signal-safe work here: the loop and the watch hear of the signal through pipes.
+void onTerminationSignal(int signal)
 {
     requested = 1;
     const char byte = 1;
-    [[maybe_unused]] const auto written = ::write(wakeFds[1], &byte, 1);
+    [[maybe_unused]] const auto woken = ::write(wakeFds[1], &byte, 1);
+    const char number = char(signal);
+    [[maybe_unused]] const auto watched = ::write(graceFds[1], &number, 1);
+}
+
+// The program ends in an orderly way once its loop hears of the signal, unless it is stuck where
+// the loop is not reached (inside a library call that never returns, say): a grace period without
+// the end, or a second signal before it, ends the process where it stands.
+void watchTheEnd()
+{
+    // The signals are not taken here either: handlers that others install must never run for them.
+    sigset_t held;
+    sigemptyset(&held);
+    sigaddset(&held, SIGTERM);
+    sigaddset(&held, SIGINT);
+    ::pthread_sigmask(SIG_BLOCK, &held, nullptr);
+    char signal = 0;
+    while (true) {
+        if (signal == 0 && ::read(graceFds[0], &signal, 1) != 1) {
+            signal = 0;
+            continue;
+        }
+        const int request = forgotten.load();
+        const int status = 128 + signal;
+        signal = 0;
+        for (int waited = 0; forgotten.load() == request; waited += 100) {
+            if (waited >= GraceMilliseconds)
+                ::_exit(status);
+            pollfd again = {graceFds[0], POLLIN, 0};
+            if (::poll(&again, 1, 100) > 0 && ::read(graceFds[0], &signal, 1) == 1) {
+                if (forgotten.load() == request)
+                    ::_exit(128 + signal);
+                break; // a new request, after the last one was acted on
+            }
+        }
+    }
 }
 
 void installHandlers()
 {
-    if (wakeFds[0] < 0 && ::pipe2(wakeFds, O_CLOEXEC | O_NONBLOCK) != 0)
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (::pipe2(wakeFds, O_CLOEXEC | O_NONBLOCK) != 0 || ::pipe2(graceFds, O_CLOEXEC) != 0)
+            return;
+        std::thread(watchTheEnd).detach();
+    });
+    if (wakeFds[0] < 0 || graceFds[0] < 0)
         return;
     struct sigaction action = {};
     action.sa_handler = onTerminationSignal;
@@ -90,6 +138,7 @@ void QuitOnTerminationSignals()
 void ForgetTerminationRequest()
 {
     requested = 0;
+    ++forgotten;
     char byte;
     while (wakeFds[0] >= 0 && ::read(wakeFds[0], &byte, 1) > 0) {
     }

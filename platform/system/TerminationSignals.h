@@ -5,7 +5,9 @@
 // attaches a database, and would otherwise take the signals for itself.
 //
 // The signals are held back in every thread and one waiting thread of ours receives them; the
-// event loop hears of them through a pipe.
+// event loop hears of them through a pipe. A program that does not end within a few seconds of the
+// signal (stuck in a call that never returns), or that gets a second one meanwhile, is ended at
+// once.
 
 // Catches both signals from now on; call first thing in main(), before any thread starts. A
 // signal that comes before any event loop runs is kept and acted on by the first one. Does nothing
@@ -19,5 +21,6 @@ bool TerminationRequested();
 // takes the handlers back from whoever replaced them. Needs the application object.
 void QuitOnTerminationSignals();
 
-// Forgets a signal that was acted on, so the program block can run again in the same process.
+// Forgets a signal that was acted on: the program has ended in an orderly way, and the program
+// block can run again in the same process.
 void ForgetTerminationRequest();

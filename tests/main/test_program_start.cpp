@@ -359,6 +359,47 @@ TEST(IcuLoadFilter, DatabaseEngineEndsUpWithQtsIcu)
     EXPECT_EQ(icuVersionsOf(QStringLiteral("self")), QSet<QString>{qtIcu});
 }
 
+// Run in a process of its own by the test below: catches the termination signals as the program
+// does, then blocks in a call that never returns, where no event loop hears them.
+TEST(DISABLED_StuckProgram, CatchesTheSignalsThenBlocks)
+{
+    CatchTerminationSignals();
+    QuitOnTerminationSignals();
+    int never[2];
+    ASSERT_EQ(::pipe(never), 0);
+    std::printf("stuck\n");
+    std::fflush(stdout);
+    char byte;
+    [[maybe_unused]] const auto read = ::read(never[0], &byte, 1);
+}
+
+// A program stuck where the end of the session cannot reach its event loop is ended all the same: a
+// few seconds after SIGTERM, or on a second one.
+TEST(TerminationSignals, EndAProgramStuckInACall)
+{
+    for (const int sent : {1, 2}) {
+        SCOPED_TRACE(sent);
+        QProcess stuck;
+        stuck.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_also_run_disabled_tests"),
+                     QStringLiteral("--gtest_filter=DISABLED_StuckProgram.CatchesTheSignalsThenBlocks")});
+        QByteArray output;
+        while (!output.contains("stuck\n") && stuck.waitForReadyRead(60000))
+            output += stuck.readAllStandardOutput();
+        ASSERT_TRUE(output.contains("stuck\n"));
+        for (int signal = 0; signal < sent; ++signal) {
+            ::kill(pid_t(stuck.processId()), SIGTERM);
+            QThread::msleep(200); // two signals, not one the system merges
+        }
+        const bool ended = stuck.waitForFinished(20000);
+        if (!ended)
+            stuck.kill();
+        EXPECT_TRUE(ended) << "the stuck program ran on after SIGTERM";
+        EXPECT_EQ(stuck.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(stuck.exitCode(), 128 + SIGTERM);
+    }
+}
+
 // The program as the user starts it, in a folder of its own with a copy of the database, and a
 // home of its own.
 class ProgramProcess : public ::testing::Test
