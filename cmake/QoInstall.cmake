@@ -8,7 +8,7 @@ set(QO_INSTALL_DIR lib/quavel-orven)
 file(WRITE ${CMAKE_BINARY_DIR}/quavel-orven.installed
      "QUAVEL ORVEN 2.0 installed here. Each user works on a copy of KINHDICH.GDB in their own data folder.\n")
 
-install(TARGETS QuavelOrven QUAVELIntro RUNTIME DESTINATION ${QO_INSTALL_DIR})
+install(TARGETS QuavelOrven QuavelBookCheck QUAVELIntro RUNTIME DESTINATION ${QO_INSTALL_DIR})
 install(FILES ${QO_BIN_DIR}/KINHDICH.GDB ${QO_BIN_DIR}/VELMORIAHelp.pdf ${QO_BIN_DIR}/VELMORIAAbout.pdf
               ${CMAKE_BINARY_DIR}/quavel-orven.installed
         DESTINATION ${QO_INSTALL_DIR}

@@ -1,20 +1,24 @@
 #include "frmDMIChing.h"
 
-#include "BookSeal.h"
+#include "BoundedProcess.h"
 #include "FileAccess.h"
 #include "MsgDlgForm.h"
 #include "TerminationSignals.h"
+#include "frmDMIChingCheck.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
+
+#include <memory>
 
 TIchingDM* IchingDM = nullptr;
 
 namespace {
 
 const QString DatabaseFileName = QStringLiteral("KINHDICH.GDB");
-const QString DatabaseUser = QStringLiteral("SYSDBA");
 
 const QStringList HaoOfQue{QStringLiteral("select * from hao"), QStringLiteral("where hao.stt_que = :STT_QUE")};
 
@@ -92,54 +96,22 @@ const QStringList PersonUpdate{
 const QStringList PersonDelete{QStringLiteral("DELETE FROM NGUOI"), QStringLiteral("WHERE"),
                                QStringLiteral("   STT_NGUOI = :OLD_STT_NGUOI")};
 
-// A file the engine opens may still not be our book: half a copy, or another program's database.
-// Every hexagram row with its picture and every line row is read (a missing page shows here, not
-// when a reading window needs it), the seven procedures must be there, and one of them must run.
-// One statement, so one round through the engine: a few milliseconds on the book as built.
-const char* const BookCheck =
-    "select (select count(*) from que), (select count(hinh_que) from que where octet_length(hinh_que) > 0),"
-    " (select count(*) from hao),"
-    " (select count(*) from rdb$procedures where rdb$procedure_name in ('QUE_TIENTHIEN', 'QUE_HAUTHIEN',"
-    " 'DAIVAN_TIENTHIEN', 'DAIVAN_HAUTHIEN', 'TINH_LUU_NIEN_6', 'TINH_LUU_NIEN_9', 'TINH_NGUYET_VAN')),"
-    " (select count(*) from daivan_tienthien(1, 1))"
-    " from rdb$database";
-// What each column must be: 64 hexagrams, each with its picture, 384 lines, 7 procedures, 6 rows.
-const qint64 BookExpected[] = {64, 64, 384, 7, 6};
+// A book whose check has not ended by then is taken for damaged: the engine may have hung on it.
+constexpr int BookCheckMilliseconds = 5000;
 
-// The book check's answer from the connected file.
-QVariantList bookCheckRow(const DatasetConnection& connection)
+// The check started by CheckBookAhead, for the module that connects to the same file.
+struct BookCheckAhead
 {
-    QSqlQuery q = connection.execute(QString::fromLatin1(BookCheck));
-    if (!q.next())
-        throw std::runtime_error("the book check gave no row");
-    QVariantList row;
-    for (int column = 0; column < int(std::size(BookExpected)); ++column)
-        row << q.value(column);
-    return row;
-}
+    QString file;
+    QDeadlineTimer deadline;
+    BoundedProcess process;
+};
+std::unique_ptr<BookCheckAhead> checkAhead;
 
-// Throws when `row` is not the answer of a readable book.
-void expectBook(const QVariantList& row)
+bool sameFile(const QString& a, const QString& b)
 {
-    if (row.size() != int(std::size(BookExpected)))
-        throw std::runtime_error("the book check gave another row");
-    for (int column = 0; column < int(std::size(BookExpected)); ++column)
-        if (row.at(column).toLongLong() != BookExpected[column])
-            throw std::runtime_error("the book does not hold what it should");
-}
-
-// Throws when the connected file is not a readable book.
-void checkBook(const DatasetConnection& connection)
-{
-    // Opened ahead, the connection ran the check as its warm-up, unless the file is, to the byte,
-    // the book checked and sealed at the end of the last session.
-    QVariantList row = connection.warmUpRow();
-    if (row.isEmpty()) {
-        if (BookSeal::unchanged(connection.databaseName()))
-            return;
-        row = bookCheckRow(connection);
-    }
-    expectBook(row);
+    return a == b || (!QFileInfo(a).canonicalFilePath().isEmpty()
+                      && QFileInfo(a).canonicalFilePath() == QFileInfo(b).canonicalFilePath());
 }
 
 } // namespace
@@ -211,20 +183,7 @@ void TIchingDM::closeQueries()
 void TIchingDM::CloseBook()
 {
     closeQueries();
-    if (!ConnectionDB->isConnected())
-        return;
-    const QString book = ConnectionDB->databaseName();
-    bool checked = false;
-    try {
-        expectBook(bookCheckRow(*ConnectionDB));
-        checked = true;
-    } catch (const std::exception&) {
-    }
     ConnectionDB->disconnect();
-    if (checked)
-        BookSeal::seal(book);
-    else
-        BookSeal::forget();
 }
 
 DatasetQuery* TIchingDM::makeQuery(const char* name, DatasetSource*& source, const char* sourceName)
@@ -249,12 +208,15 @@ QString TIchingDM::databasePassword()
     return password.isNull() ? QStringLiteral("plumbgrid") : password;
 }
 
-void TIchingDM::AttachBookAhead(const QString& programFolder)
+void TIchingDM::CheckBookAhead(const QString& programFolder, const QString& checkProgram)
 {
-    const QString book = QDir(programFolder).filePath(DatabaseFileName);
-    BookSeal::startReading(book);
-    DatasetConnection::attachAhead(book, DatabaseUser, databasePassword(), QString::fromLatin1(BookCheck),
-                                   [book] { return !BookSeal::unchanged(book); });
+    auto check = std::make_unique<BookCheckAhead>();
+    check->file = QDir(programFolder).filePath(DatabaseFileName);
+    check->deadline = QDeadlineTimer(BookCheckMilliseconds);
+    // A program that cannot be started leaves nothing checked: the module then says so.
+    check->process.start(checkProgram, {check->file},
+                         {QString::fromLatin1(BookCheck::PasswordVariable) + QLatin1Char('=') + databasePassword()});
+    checkAhead = std::move(check);
 }
 
 void TIchingDM::DataModuleCreate()
@@ -263,15 +225,29 @@ void TIchingDM::DataModuleCreate()
         ConnectionDB->disconnect();
     const QString folder = m_programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : m_programFolder;
     ConnectionDB->setDatabaseName(QDir(folder).filePath(DatabaseFileName));
-    ConnectionDB->setUserName(DatabaseUser);
+    ConnectionDB->setUserName(BookCheck::User);
     ConnectionDB->setPassword(databasePassword());
+    std::unique_ptr<BookCheckAhead> check;
+    if (checkAhead && sameFile(checkAhead->file, ConnectionDB->databaseName()))
+        check = std::move(checkAhead);
     try {
-        ConnectionDB->connect();
-        checkBook(*ConnectionDB);
-        // What was read of the file at start says nothing of it later in the session.
-        BookSeal::stopReading();
+        if (check) {
+            // The file is opened here only once its check has passed in a process of its own: the
+            // engine can hang or crash on a damaged file, and that process is then given up on.
+            switch (check->process.wait(check->deadline, TerminationRequested)) {
+            case BoundedProcess::Outcome::Succeeded:
+                break;
+            case BoundedProcess::Outcome::TimedOut:
+                throw std::runtime_error("the book check did not end");
+            default:
+                throw std::runtime_error("the book check failed");
+            }
+            ConnectionDB->connect();
+        } else {
+            ConnectionDB->connect();
+            BookCheck::checkContents(*ConnectionDB);
+        }
     } catch (const std::exception&) {
-        BookSeal::stopReading();
         QuitOnTerminationSignals(); // the engine took the signals while it attached
         // Nothing may be written to a file that is not the book.
         if (ConnectionDB->isConnected())

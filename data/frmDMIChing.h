@@ -4,8 +4,8 @@
 // hexagram, the Mai Hoa main and changed hexagrams, the birth hexagram and the person records).
 //
 // Creating the module connects, unless its creator asks to connect later (DataModuleCreate). When
-// connecting fails the user is told so in the program's message box and the application is asked
-// to quit at the first turn of its event loop.
+// connecting fails, or the file is not the book, whole, the user is told so in the program's
+// message box and the application is asked to quit at the first turn of its event loop.
 #include "DatasetConnection.h"
 #include "DatasetQuery.h"
 #include "DatasetSource.h"
@@ -55,13 +55,14 @@ public:
     // program's config folder, with the engine's usual password as default.
     static QString databasePassword();
 
-    // Starts opening KINHDICH.GDB of `programFolder` on a thread of its own (with the book check
-    // as its first statement, unless the file is the book sealed at the end of the last session:
-    // see BookSeal.h), for the module that connects to it later to take over.
-    static void AttachBookAhead(const QString& programFolder);
+    // Starts checking KINHDICH.GDB of `programFolder` in a process of its own (`checkProgram`,
+    // see frmDMIChingCheck.h), for the module that connects to the same file to wait for: it
+    // attaches the file only once the check has passed, and gives up on a check that has not
+    // ended within a few seconds. A module whose file was not checked ahead checks what it holds
+    // once attached.
+    static void CheckBookAhead(const QString& programFolder, const QString& checkProgram);
 
-    // Ends the session on the book: the queries close, the book check runs once more and the
-    // connection closes; a book that passed is sealed for the next start (BookSeal.h).
+    // Ends the session on the book: the queries close and the connection closes.
     void CloseBook();
 
     // Registry routines of the options window. DataType: 0 keep the stored kind, 1 string,

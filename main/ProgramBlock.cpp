@@ -14,13 +14,15 @@
 #include "WarmUp.h"
 #include "WindowPictures.h"
 #include "frmDMIChing.h"
+#include "frmDMIChingCheck.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
-#include <QImage>
 #include <QStandardPaths>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -56,24 +58,34 @@ protected:
     }
 };
 
-// However the start ends, the threads started ahead are joined and an attachment started ahead
-// and not taken over is closed.
+// However the start ends, the threads started ahead are joined.
 struct FinishAhead
 {
     FinishAhead() = default;
     FinishAhead(const FinishAhead&) = delete;
     FinishAhead& operator=(const FinishAhead&) = delete;
-    ~FinishAhead()
-    {
-        FinishWarmUp();
-        DatasetConnection::dropAttachAhead();
-    }
+    ~FinishAhead() { FinishWarmUp(); }
 };
 
 // What tells this user's program from another user's: the user's own settings folder.
 QString UserKey()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+}
+
+// How long a later start waits for the running one to answer: longer than a start that checks its
+// book may take.
+constexpr int HandOverMilliseconds = 8000;
+
+// The start's hold on the user's single program, taken before the book is touched
+// (PrepareProgram), and whether the book's check has started.
+std::unique_ptr<SingleInstance> startInstance;
+bool bookCheckStarted = false;
+
+void startBookCheck(const QString& programFolder)
+{
+    TIchingDM::CheckBookAhead(DatabaseFolder(programFolder), QDir(ExecutableFolder()).filePath(BookCheck::ProgramName));
+    bookCheckStarted = true;
 }
 
 } // namespace
@@ -83,10 +95,11 @@ void PrepareProgram(const QString& programFolder)
     CatchTerminationSignals();
     QCoreApplication::setOrganizationName(QStringLiteral("QUAVEL"));
     QCoreApplication::setApplicationName(QStringLiteral("ORVEN"));
-    // The book first: opening it is the longest of what the window waits for. Not when another
-    // start of this user runs: that one holds the book, and this start only hands over to it.
-    if (!programFolder.isEmpty() && !SingleInstance::anotherRuns(UserKey()))
-        TIchingDM::AttachBookAhead(DatabaseFolder(programFolder));
+    // Only the start that holds the user's lock touches the book; any other only hands over to the
+    // running one. The book's check is the longest of what the window waits for: it starts first.
+    startInstance = std::make_unique<SingleInstance>(UserKey());
+    if (!programFolder.isEmpty() && startInstance->tryClaim())
+        startBookCheck(programFolder);
     WarmUpFonts();
 }
 
@@ -111,29 +124,35 @@ int RunProgram(QApplication& application, const QString& programFolder)
 
     // The database admits one program at a time: a second start of the same user hands over to
     // the first and ends quietly instead of failing on the database.
-    SingleInstance instance(UserKey());
-    if (!instance.claim())
-        return 0;
-    QObject::connect(&instance, &SingleInstance::activationRequested, &instance, bringToFront);
+    std::unique_ptr<SingleInstance> instance = std::move(startInstance);
+    if (!instance)
+        instance = std::make_unique<SingleInstance>(UserKey());
+    const bool checkStarted = std::exchange(bookCheckStarted, false);
+    if (!instance->claimed()) {
+        switch (instance->claim(HandOverMilliseconds)) {
+        case SingleInstance::Claim::HandedOver:
+            return 0;
+        case SingleInstance::Claim::NoAnswer:
+            ShowMsgDlg(QStringLiteral(u"Chương trình đang chạy nhưng không trả lời. "
+                                      u"Xin đóng chương trình đó rồi khởi động lại."),
+                       0, 0);
+            return 1;
+        case SingleInstance::Claim::Claimed:
+            break;
+        }
+    }
+    if (!checkStarted)
+        startBookCheck(programFolder);
+    instance->answerLaterStarts();
+    QObject::connect(instance.get(), &SingleInstance::activationRequested, instance.get(), bringToFront);
 
     SetInterfaceRegKey(QStringLiteral("SoftWare\\QUAVEL\\ORVEN\\Interface"));
     auto interfaceModule = std::make_unique<TInterfaceDM>();
-    // The window is built before the data module connects, so that building it and opening the
-    // book overlap; it is shown only once the book is open.
+    // The window is built while the book is checked; it is shown only once the book is open.
     auto databaseModule =
         std::make_unique<TIchingDM>(nullptr, DatabaseFolder(programFolder), TIchingDM::Connect::Later);
     auto window = std::make_unique<TfrmMain>(nullptr, TfrmMain::HiddenPages::AfterFirstPaint);
     frmMain = window.get();
-    // While the book is still opening, the window gets its place on the display (not shown yet)
-    // and is drawn once off screen: showing it then only maps it, and its first paint finds its
-    // layout done and its fonts, glyphs and pictures ready.
-    if (DatasetConnection::attachingAhead()) {
-        window->winId();
-        const qreal ratio = window->devicePixelRatioF();
-        QImage rehearsal(window->size() * ratio, QImage::Format_ARGB32_Premultiplied);
-        rehearsal.setDevicePixelRatio(ratio);
-        window->render(&rehearsal);
-    }
     bool failedWithMessage = false;
     {
         MessageBoxSeen message;
@@ -158,7 +177,6 @@ int RunProgram(QApplication& application, const QString& programFolder)
         QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
     }
     window.reset();
-    // A session on the book ends cleanly: checked and sealed for the next start.
     databaseModule->CloseBook();
     ForgetTerminationRequest();
     databaseModule.reset();

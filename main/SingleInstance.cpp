@@ -6,15 +6,13 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
-#include <QSysInfo>
 #include <QThread>
 
-#include <cerrno>
-#include <csignal>
 #include <unistd.h>
 
 namespace {
 const QByteArray ShowRequest = "show\n";
+const QByteArray ShownAnswer = "shown\n";
 }
 
 SingleInstance::SingleInstance(const QString& userKey, QObject* parent)
@@ -35,48 +33,53 @@ QString SingleInstance::serverPath(const QString& userKey)
     return QStringLiteral("%1/quavel-orven-%2-%3").arg(folder).arg(::getuid()).arg(QString::fromLatin1(digest));
 }
 
-bool SingleInstance::anotherRuns(const QString& userKey)
+bool SingleInstance::tryClaim()
 {
-    // Read, not taken: taking the lock writes it to disk, which costs the start more than this.
-    qint64 pid = 0;
-    QString host;
-    QString application;
-    if (!QLockFile(serverPath(userKey) + QStringLiteral(".lock")).getLockInfo(&pid, &host, &application))
-        return false;
-    if (host != QSysInfo::machineHostName())
-        return true; // a home shared with another machine: its program may hold the book
-    return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
+    if (m_claimed)
+        return true;
+    if (!m_lock) {
+        m_lock = std::make_unique<QLockFile>(m_path + QStringLiteral(".lock"));
+        m_lock->setStaleLockTime(0); // stale only when the start that took it is gone
+    }
+    // No lock can be taken here at all: start as if alone.
+    m_claimed = m_lock->tryLock(0) || m_lock->error() != QLockFile::LockFailedError;
+    return m_claimed;
 }
 
-bool SingleInstance::claim()
+bool SingleInstance::claimed() const
 {
-    m_lock = std::make_unique<QLockFile>(m_path + QStringLiteral(".lock"));
-    m_lock->setStaleLockTime(0); // stale only when the start that took it is gone
-    // The first start may hold the lock and not yet listen: ask again for a while.
-    const QDeadlineTimer deadline(10000);
-    while (true) {
-        if (m_lock->tryLock(0)) {
-            listen();
-            return true;
-        }
-        if (m_lock->error() != QLockFile::LockFailedError)
-            return true; // no lock can be taken here at all: start as if alone
+    return m_claimed;
+}
+
+SingleInstance::Claim SingleInstance::claim(int answerMilliseconds)
+{
+    // The running start may hold the lock and not listen yet, or be busy starting up: it is asked
+    // again and waited for until the time is up. One that ends meanwhile leaves the lock free.
+    const QDeadlineTimer deadline(answerMilliseconds);
+    while (!tryClaim()) {
         QLocalSocket socket;
         socket.connectToServer(m_path);
-        if (socket.waitForConnected(1000)) {
+        if (socket.waitForConnected(int(qMin<qint64>(1000, deadline.remainingTime())))) {
             socket.write(ShowRequest);
-            socket.waitForBytesWritten(1000);
-            socket.disconnectFromServer();
-            return false;
+            QByteArray answer;
+            while (!answer.contains(ShownAnswer) && !deadline.hasExpired()
+                   && socket.state() == QLocalSocket::ConnectedState
+                   && socket.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime()))))
+                answer += socket.readAll();
+            if (answer.contains(ShownAnswer))
+                return Claim::HandedOver;
         }
         if (deadline.hasExpired())
-            return true; // a holder that never answers: let the database decide
+            return Claim::NoAnswer;
         QThread::msleep(50);
     }
+    return Claim::Claimed;
 }
 
-void SingleInstance::listen()
+void SingleInstance::answerLaterStarts()
 {
+    if (!m_claimed || m_server)
+        return;
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     QLocalServer::removeServer(m_path); // left by a start that crashed; we hold the lock
@@ -86,8 +89,11 @@ void SingleInstance::listen()
         while (QLocalSocket* socket = m_server->nextPendingConnection()) {
             connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
             const auto answer = [this, socket] {
-                if (socket->readAll().contains(ShowRequest.trimmed()))
-                    emit activationRequested();
+                if (!socket->readAll().contains(ShowRequest.trimmed()))
+                    return;
+                emit activationRequested();
+                socket->write(ShownAnswer);
+                socket->flush();
             };
             connect(socket, &QLocalSocket::readyRead, this, answer);
             if (socket->bytesAvailable() > 0)

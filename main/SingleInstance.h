@@ -1,7 +1,7 @@
 #pragma once
-// One running program per user. The first start takes a lock and listens on a local socket, both
+// One running program per user. The first start takes a lock and answers on a local socket, both
 // named after the user's own settings folder; a later start of the same user finds the lock, asks
-// the first through the socket to come to the front, and ends.
+// the running one through the socket to come to the front, and ends once it has answered.
 #include <QObject>
 #include <QString>
 #include <memory>
@@ -17,24 +17,30 @@ public:
     explicit SingleInstance(const QString& userKey, QObject* parent = nullptr);
     ~SingleInstance() override;
 
-    // True when this start is the first of its user and now answers later starts; false when
-    // another one runs and has been asked to come to the front.
-    bool claim();
+    // Takes the lock when no other start of this user holds it, without waiting; true when this
+    // start holds it now. Works before the application object exists.
+    bool tryClaim();
+    bool claimed() const;
+
+    enum class Claim { Claimed, HandedOver, NoAnswer };
+    // Claimed when this start now holds the lock (also when no lock can be taken here at all).
+    // HandedOver when another start holds it and answered, within `answerMilliseconds`, that it
+    // came to the front; NoAnswer when it did not.
+    Claim claim(int answerMilliseconds);
+
+    // From now on later starts are answered (activationRequested). Needs the application object.
+    void answerLaterStarts();
 
     // The local socket's full path for `userKey`.
     static QString serverPath(const QString& userKey);
 
-    // Whether another start of this user holds the lock now (it runs, or it is starting).
-    static bool anotherRuns(const QString& userKey);
-
 signals:
-    // A later start asked for this one.
+    // A later start asked for this one; it is answered once the handlers have run.
     void activationRequested();
 
 private:
-    void listen();
-
     QString m_path;
     std::unique_ptr<QLockFile> m_lock;
+    bool m_claimed = false;
     QLocalServer* m_server = nullptr;
 };

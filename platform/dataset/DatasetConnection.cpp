@@ -7,14 +7,10 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlError>
-#include <QSqlRecord>
 #include <QStandardPaths>
 #include <QtGlobal>
 
 #include <atomic>
-#include <memory>
-#include <mutex>
-#include <thread>
 
 namespace {
 
@@ -72,57 +68,6 @@ QSqlDatabase firebirdConnection(const QString& name, const QString& path, const 
     return db;
 }
 
-// An attachment started ahead of the connection that will use it: registered on the thread that
-// starts it, opened by the worker, taken over or dropped by the starting thread.
-struct AheadAttachment
-{
-    QString path;
-    QString user;
-    QString password;
-    QString connectionName;
-    QString error; // empty when the file opened
-    QVariantList warmUpRow;
-    std::atomic<bool> done{false};
-    std::thread worker;
-
-    ~AheadAttachment()
-    {
-        if (worker.joinable())
-            worker.join();
-    }
-};
-
-std::mutex aheadLock;
-std::unique_ptr<AheadAttachment> ahead;
-
-bool sameFile(const QString& a, const QString& b)
-{
-    if (a == b)
-        return true;
-    const QString canonicalA = QFileInfo(a).canonicalFilePath();
-    return !canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath();
-}
-
-// Opens the connection registered by attachAhead and runs its warm-up. Nothing else touches the
-// connection until the worker is joined.
-void openOnWorker(QSqlDatabase db, AheadAttachment* attachment, const QString& warmUpSql,
-                  const std::function<bool()>& warmUpWanted)
-{
-    if (!db.open()) {
-        attachment->error = errorText(db.lastError());
-    } else if (!warmUpSql.isEmpty() && (!warmUpWanted || warmUpWanted())) {
-        QSqlQuery warmUp(db);
-        warmUp.setForwardOnly(true);
-        if (warmUp.exec(warmUpSql) && warmUp.next()) {
-            for (int column = 0; column < warmUp.record().count(); ++column)
-                attachment->warmUpRow << warmUp.value(column);
-            while (warmUp.next()) {
-            }
-        }
-    }
-    attachment->done = true;
-}
-
 } // namespace
 
 DatasetConnection::DatasetConnection(QObject* parent) : QObject(parent)
@@ -140,27 +85,6 @@ void DatasetConnection::connect()
 {
     if (isConnected())
         disconnect();
-    m_warmUpRow.clear();
-    std::unique_ptr<AheadAttachment> taken;
-    {
-        const std::lock_guard<std::mutex> lock(aheadLock);
-        if (ahead && sameFile(ahead->path, m_databaseName) && ahead->user == m_userName && ahead->password == m_password)
-            taken = std::move(ahead);
-    }
-    if (taken) {
-        if (taken->worker.joinable())
-            taken->worker.join();
-        if (!taken->error.isEmpty()) {
-            QSqlDatabase::removeDatabase(taken->connectionName);
-            throw DatasetError(taken->error);
-        }
-        QSqlDatabase::removeDatabase(m_connectionName);
-        m_connectionName = taken->connectionName;
-        m_warmUpRow = taken->warmUpRow;
-        m_takenOver = true;
-        emit connectedChanged(true);
-        return;
-    }
     expectRegularFile(m_databaseName);
     prepareEmbeddedEngine();
     QSqlDatabase db = firebirdConnection(m_connectionName, m_databaseName, m_userName, m_password);
@@ -179,59 +103,7 @@ void DatasetConnection::disconnect()
     if (!db.isOpen())
         return;
     db.close();
-    if (m_takenOver) {
-        // The driver of an attachment opened on another thread is not opened again: the engine
-        // ends the process badly when it is. A later connect() starts a connection of its own.
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(m_connectionName);
-        m_connectionName = newConnectionName();
-        m_takenOver = false;
-    }
     emit connectedChanged(false);
-}
-
-void DatasetConnection::attachAhead(const QString& path, const QString& user, const QString& password,
-                                    const QString& warmUpSql, std::function<bool()> warmUpWanted)
-{
-    dropAttachAhead();
-    prepareEmbeddedEngine(); // the environment is set before any other thread reads it
-    auto attachment = std::make_unique<AheadAttachment>();
-    attachment->path = path;
-    attachment->user = user;
-    attachment->password = password;
-    attachment->connectionName = newConnectionName();
-    // The driver is loaded here: Qt's plugin lookup is not safe beside the application object's
-    // creation, and the connection belongs to this thread. Only the opening moves to the worker.
-    const QSqlDatabase db = firebirdConnection(attachment->connectionName, path, user, password);
-    if (!QFileInfo(path).isFile())
-        attachment->error = QStringLiteral("Not a database file: %1").arg(path);
-    else if (db.isValid())
-        attachment->worker = std::thread(openOnWorker, db, attachment.get(), warmUpSql, std::move(warmUpWanted));
-    else
-        attachment->error = QString::fromLatin1(NoDriver);
-    const std::lock_guard<std::mutex> lock(aheadLock);
-    ahead = std::move(attachment);
-}
-
-bool DatasetConnection::attachingAhead()
-{
-    const std::lock_guard<std::mutex> lock(aheadLock);
-    return ahead && ahead->worker.joinable() && !ahead->done;
-}
-
-void DatasetConnection::dropAttachAhead()
-{
-    std::unique_ptr<AheadAttachment> dropped;
-    {
-        const std::lock_guard<std::mutex> lock(aheadLock);
-        dropped = std::move(ahead);
-    }
-    if (!dropped)
-        return;
-    if (dropped->worker.joinable())
-        dropped->worker.join();
-    QSqlDatabase::database(dropped->connectionName, false).close();
-    QSqlDatabase::removeDatabase(dropped->connectionName);
 }
 
 bool DatasetConnection::isConnected() const

@@ -11,8 +11,6 @@
 #include <QString>
 #include <QVariantList>
 
-#include <functional>
-
 class DatasetConnection : public QObject
 {
     Q_OBJECT
@@ -28,9 +26,7 @@ public:
 
     // Attaches the file. Throws DatasetError with the engine's message when that fails, or
     // before the engine sees the path when it does not lead to a regular file; the connection
-    // then stays closed. When the same file was started ahead (attachAhead) with the
-    // same user and password, that attachment is taken over, waiting for it if need be, with the
-    // same outcome and the same errors.
+    // then stays closed.
     void connect();
     void disconnect();
     bool isConnected() const;
@@ -42,22 +38,6 @@ public:
     // The generator's value after adding `increment`.
     qint64 generatorValue(const QString& generator, int increment = 1) const;
 
-    // Starts attaching `path` on a thread of its own, so that the engine loads and the file opens
-    // while the caller builds its windows; `warmUpSql`, if given, runs there once attached (unless
-    // `warmUpWanted`, asked there, says no), and the connection that takes the attachment over
-    // finds its first row in warmUpRow(). One attachment at a time is started ahead; it belongs to
-    // the calling thread, which takes it over or drops it.
-    static void attachAhead(const QString& path, const QString& user, const QString& password,
-                            const QString& warmUpSql = {}, std::function<bool()> warmUpWanted = {});
-    // The first row of the warm-up statement when this connection took over an attachment started
-    // ahead and the statement gave one; empty otherwise.
-    QVariantList warmUpRow() const { return m_warmUpRow; }
-
-    // Whether an attachment started ahead is still opening (the calling thread has time to spare).
-    static bool attachingAhead();
-    // Waits for an attachment started ahead that no connect() took over, and closes it.
-    static void dropAttachAhead();
-
 signals:
     void connectedChanged(bool connected);
 
@@ -66,6 +46,4 @@ private:
     QString m_databaseName;
     QString m_userName;
     QString m_password;
-    QVariantList m_warmUpRow;
-    bool m_takenOver = false; // the connection is an attachment started ahead
 };

@@ -3,7 +3,9 @@
 // whatever the working folder, and an ordinary user can work on it.
 #include "test_database_support.h"
 #include "test_msgdlg_support.h"
+#include "BookPages.h"
 #include "StuckReader.h"
+#include "frmDMIChingCheck.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,6 +24,12 @@
 
 namespace {
 
+// The book's check program, which the build puts beside the tests.
+QString checkProgram()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(BookCheck::ProgramName);
+}
+
 struct FailureCase
 {
     const char* label;
@@ -29,8 +37,8 @@ struct FailureCase
     bool fifo = false; // a FIFO in the file's place, freed if the start waits on it
 };
 
-// Each file twice: attached when the module is created, and started ahead (as the program does)
-// and taken over when the module connects later.
+// Each file twice: attached when the module is created, and checked ahead in the check process
+// (as the program does) before the module connects later.
 class StartUpFailure : public ::testing::TestWithParam<std::tuple<FailureCase, bool>>
 {
 };
@@ -53,7 +61,7 @@ TEST_P(StartUpFailure, OneMessageThenTheEventLoopEndsAtItsFirstTurn)
 
     MsgBoxWatcher watcher;
     if (ahead)
-        TIchingDM::AttachBookAhead(folder.path());
+        TIchingDM::CheckBookAhead(folder.path(), checkProgram());
     TIchingDM dm(nullptr, folder.path(), ahead ? TIchingDM::Connect::Later : TIchingDM::Connect::AtCreation);
     if (ahead) {
         EXPECT_TRUE(watcher.boxes.empty()) << "nothing is said before the module connects";
@@ -148,8 +156,80 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
         QString name = QString::fromLatin1(std::get<0>(info.param).label);
         name.replace(u' ', u'_');
-        return name.toStdString() + (std::get<1>(info.param) ? "_started_ahead" : "");
+        return name.toStdString() + (std::get<1>(info.param) ? "_checked_ahead" : "");
     });
+
+// A book damaged where the user cannot see it never gets the window: the check at start refuses it
+// with the start-up message, within a few seconds also when the engine waits for good or crashes on
+// it, and nothing is written to it but the engine's own accounts.
+struct Damage
+{
+    const char* label;
+    std::function<void(BookPages&)> apply;
+};
+
+class DamagedBook : public ::testing::TestWithParam<Damage>
+{
+};
+
+TEST_P(DamagedBook, IsRefusedWithTheStartUpMessage)
+{
+    TempDatabase db;
+    ASSERT_TRUE(db.isValid()) << qPrintable(db.error());
+    {
+        BookPages pages(db.filePath());
+        GetParam().apply(pages);
+    }
+    QFile file(db.filePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    MsgBoxWatcher watcher;
+    TIchingDM::CheckBookAhead(db.folder(), checkProgram());
+    TIchingDM dm(nullptr, db.folder(), TIchingDM::Connect::Later);
+    dm.DataModuleCreate();
+    EXPECT_FALSE(dm.ConnectionDB->isConnected());
+    ASSERT_EQ(watcher.boxes.size(), 1);
+    EXPECT_EQ(watcher.boxes[0].text, QStringLiteral(u"Không khởi động được chương trình! (Lỗi Local DB)"));
+    QCoreApplication::sendPostedEvents(qApp, QEvent::MetaCall); // the quit it asked for
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    expectOnlyEngineAccountsWritten(before, file.readAll());
+}
+
+QByteArray zeroPage()
+{
+    return QByteArray(BookPages::PageSize, '\0');
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, DamagedBook,
+    ::testing::Values(
+        Damage{"page inventory zeroed", [](BookPages& pages) { ASSERT_TRUE(pages.write(pages.find(BookPages::Inventory), zeroPage())); }},
+        Damage{"page in use marked free",
+               [](BookPages& pages) {
+                   const qint64 inventory = pages.find(BookPages::Inventory);
+                   const qint64 used = pages.find(BookPages::Data, BookPages::Que);
+                   QByteArray page = pages.read(inventory);
+                   page[28 + used / 8] = char(page.at(28 + used / 8) | (1 << (used % 8)));
+                   ASSERT_TRUE(pages.write(inventory, page));
+               }},
+        Damage{"blob page zeroed", [](BookPages& pages) { ASSERT_TRUE(pages.write(pages.find(BookPages::Blob), zeroPage())); }},
+        Damage{"index of lines zeroed",
+               [](BookPages& pages) { ASSERT_TRUE(pages.write(pages.indexTop(BookPages::Hao, 2), zeroPage())); }},
+        // Garbled beyond its type and number, an index root page leaves the engine waiting for good
+        // once it has refused it (seed 1), or crashing (seed 2).
+        Damage{"index root garbled engine waits",
+               [](BookPages& pages) {
+                   const qint64 root = pages.find(BookPages::IndexRoot, BookPages::Hao);
+                   ASSERT_TRUE(pages.write(root, pages.garbled(root, 1)));
+               }},
+        Damage{"index root garbled engine crashes",
+               [](BookPages& pages) {
+                   const qint64 root = pages.find(BookPages::IndexRoot, BookPages::Hao);
+                   ASSERT_TRUE(pages.write(root, pages.garbled(root, 2)));
+               }}),
+    [](const auto& info) { return QString::fromLatin1(info.param.label).replace(u' ', u'_').toStdString(); });
 
 // Run in a process of its own by the tests below: the module with no folder given opens the
 // database of the executable's folder, prints which file that is, and saves a person.

@@ -19,7 +19,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 folder=$prefix/lib/quavel-orven
-for f in QuavelOrven QUAVELIntro.exe KINHDICH.GDB VELMORIAHelp.pdf VELMORIAAbout.pdf quavel-orven.installed; do
+for f in QuavelOrven QuavelBookCheck QUAVELIntro.exe KINHDICH.GDB VELMORIAHelp.pdf VELMORIAAbout.pdf quavel-orven.installed; do
   [ -e "$folder/$f" ] || fail "$f is not installed in $folder"
 done
 [ -x "$folder/QUAVELIntro.exe" ] || fail "the introduction program is not executable"
@@ -79,7 +79,7 @@ open_database "$prefix/bin/quavel-orven" "$work/user" "$work/user/data/QUAVEL/OR
 
 # A build-like folder (no marker): the program opens the file beside it and copies nothing.
 mkdir -p "$work/build-like"
-cp "$build/bin/QuavelOrven" "$build/bin/KINHDICH.GDB" "$work/build-like/"
+cp "$build/bin/QuavelOrven" "$build/bin/QuavelBookCheck" "$build/bin/KINHDICH.GDB" "$work/build-like/"
 open_database "$work/build-like/QuavelOrven" "$work/builder" "$work/build-like/KINHDICH.GDB"
 [ ! -e "$work/builder/data/QUAVEL/ORVEN/KINHDICH.GDB" ] || fail "the build-like program made a copy"
 echo "install test passed"

@@ -1,6 +1,7 @@
 // The program block: start-up in order, the failed start, and what ends the program.
 #include "MainWindowFixture.h"
 
+#include "BookPages.h"
 #include "IcuLoadFilter.h"
 #include "ProgramBlock.h"
 #include "SingleInstance.h"
@@ -26,6 +27,9 @@
 #include <QSqlQuery>
 #include <QThread>
 #include <QTimer>
+
+#include <atomic>
+#include <thread>
 
 #include <csignal>
 #include <signal.h>
@@ -243,9 +247,22 @@ TEST(ProgramStart, TerminationSignalEndsItAtEveryMoment)
     }
 }
 
-// A second start of the same user hands over to the running program: it shows no message, opens
-// no database and ends at once with success; the running program's window comes back out of the
-// notification area.
+// The processes this one has started and not yet reaped.
+int childProcesses()
+{
+    int count = 0;
+    for (const QString& task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile children(QStringLiteral("/proc/self/task/%1/children").arg(task));
+        const QByteArray pids = children.open(QIODevice::ReadOnly) ? children.readAll().simplified() : QByteArray();
+        if (!pids.isEmpty())
+            count += int(pids.count(' ')) + 1;
+    }
+    return count;
+}
+
+// A second start of the same user hands over to the running program: it touches no book, shows no
+// message and ends with success once the running program has answered; the running program's
+// window comes back out of the notification area.
 TEST(ProgramStart, SecondStartBringsTheRunningWindowToTheFront)
 {
     // The program's names, which its settings folder and so its user key follow, also when this
@@ -256,27 +273,30 @@ TEST(ProgramStart, SecondStartBringsTheRunningWindowToTheFront)
     TempDatabase database;
     ASSERT_TRUE(database.isValid()) << qPrintable(database.error());
     {
-        // Another program of this user runs: this start only asks it to come forward.
-        SingleInstance running(userKey);
-        ASSERT_TRUE(running.claim());
-        int asked = 0;
-        QObject::connect(&running, &SingleInstance::activationRequested, [&] { ++asked; });
+        // Another program of this user runs, answering on a thread of its own.
+        QThread answering;
+        answering.start();
+        auto* running = new SingleInstance(userKey);
+        ASSERT_TRUE(running->tryClaim());
+        running->moveToThread(&answering);
+        std::atomic<int> asked{0};
+        QObject::connect(running, &SingleInstance::activationRequested, running, [&] { ++asked; }, Qt::DirectConnection);
+        QMetaObject::invokeMethod(running, [running] { running->answerLaterStarts(); }, Qt::BlockingQueuedConnection);
+
         StartWatcher watcher;
-        // The book the running program holds is not touched: nothing is opened ahead.
-        EXPECT_TRUE(SingleInstance::anotherRuns(userKey));
         const QStringList connections = QSqlDatabase::connectionNames();
         PrepareProgram(database.folder());
-        EXPECT_EQ(QSqlDatabase::connectionNames(), connections);
+        EXPECT_EQ(childProcesses(), 0) << "the book of the running program was checked";
         EXPECT_EQ(RunProgram(*qApp, database.folder()), 0);
+        EXPECT_EQ(QSqlDatabase::connectionNames(), connections);
         EXPECT_EQ(watcher.messageBoxes, 0);
         EXPECT_FALSE(watcher.mainWindowShown);
         EXPECT_EQ(IchingDM, nullptr);
-        const QDeadlineTimer deadline(30000);
-        while (asked == 0 && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         EXPECT_EQ(asked, 1);
+        QMetaObject::invokeMethod(running, [running] { delete running; }, Qt::BlockingQueuedConnection);
+        answering.quit();
+        answering.wait();
     }
-    EXPECT_FALSE(SingleInstance::anotherRuns(userKey));
 
     // This program runs, hidden in the notification area, when the user starts it again.
     Watchdog watchdog;
@@ -284,16 +304,42 @@ TEST(ProgramStart, SecondStartBringsTheRunningWindowToTheFront)
     QTimer::singleShot(200, [&] {
         frmMain->ElFormCaption1Buttons0Click();
         ASSERT_FALSE(frmMain->isVisible());
-        SingleInstance again(userKey);
-        EXPECT_FALSE(again.claim());
+        std::atomic<bool> handedOver{false};
+        std::thread again([&] { handedOver = SingleInstance(userKey).claim(30000) == SingleInstance::Claim::HandedOver; });
         const QDeadlineTimer deadline(30000);
         while (!frmMain->isVisible() && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         cameBack = frmMain->isVisible();
+        while (!handedOver && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        again.join();
+        EXPECT_TRUE(handedOver);
         frmMain->close();
     });
     EXPECT_EQ(RunProgram(*qApp, database.folder()), 0);
     EXPECT_TRUE(cameBack);
+}
+
+// A start that finds another start's lock but gets no answer from it (a program stuck where it
+// cannot answer) says so, and ends as a failed start; it does not end as if it had handed over.
+TEST(ProgramStart, StartThatGetsNoAnswerSaysSo)
+{
+    const QString userKey = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    TempDatabase database;
+    ASSERT_TRUE(database.isValid()) << qPrintable(database.error());
+    // Holds the lock and listens, but this thread is in the start below: nobody answers.
+    SingleInstance stuck(userKey);
+    ASSERT_TRUE(stuck.tryClaim());
+    stuck.answerLaterStarts();
+    StartWatcher watcher;
+    answerNextMessageBox("btnClose", [](TMsgDlgFrm& box) {
+        EXPECT_EQ(box.LblContent->text(),
+                  QStringLiteral(u"Chương trình đang chạy nhưng không trả lời. Xin đóng chương trình đó rồi khởi động lại."));
+    });
+    EXPECT_EQ(RunProgram(*qApp, database.folder()), 1);
+    EXPECT_EQ(watcher.messageBoxes, 1);
+    EXPECT_FALSE(watcher.mainWindowShown);
+    EXPECT_EQ(IchingDM, nullptr);
 }
 
 // Requests for another ICU version than the one in the process are answered at once; the rest,
@@ -412,6 +458,7 @@ protected:
         ASSERT_FALSE(bin.isEmpty()) << "QO_BIN_DIR names the build's bin folder";
         ASSERT_TRUE(QDir().mkpath(path("app")));
         ASSERT_TRUE(QFile::copy(QDir(bin).filePath(QStringLiteral("QuavelOrven")), program()));
+        ASSERT_TRUE(QFile::copy(QDir(bin).filePath(QStringLiteral("QuavelBookCheck")), path("app/QuavelBookCheck")));
         ASSERT_TRUE(QFile::copy(QDir(bin).filePath(QStringLiteral("KINHDICH.GDB")), path("app/KINHDICH.GDB")));
         QFile::setPermissions(program(), QFile::permissions(program()) | QFileDevice::ExeOwner);
         QFile::setPermissions(path("app/KINHDICH.GDB"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -472,6 +519,29 @@ protected:
         return true;
     }
 
+    // Whether the process waits for an answer to a message box: it has settled, with no check of
+    // its book still running.
+    static bool messageUp(const QProcess& process)
+    {
+        for (const QString& task : QDir(QStringLiteral("/proc/%1/task").arg(process.processId())).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile children(QStringLiteral("/proc/%1/task/%2/children").arg(process.processId()).arg(task));
+            if (children.open(QIODevice::ReadOnly) && !children.readAll().trimmed().isEmpty())
+                return false;
+        }
+        return settled(process);
+    }
+
+    // Sends SIGTERM and waits a while for the end; false when the process ran on.
+    static bool endsOnTermination(QProcess& process, int milliseconds = 120000)
+    {
+        ::kill(pid_t(process.processId()), SIGTERM);
+        if (process.waitForFinished(milliseconds))
+            return true;
+        process.kill();
+        process.waitForFinished();
+        return false;
+    }
+
     QTemporaryDir m_dir;
     QProcessEnvironment m_env;
 };
@@ -522,28 +592,87 @@ TEST_F(ProgramProcess, SecondStartEndsQuietlyWhileTheFirstRuns)
     EXPECT_EQ(first.exitCode(), 0);
 }
 
+// Every failed start ends with the start-up message and status 1, also on a book that makes the
+// database engine crash or hang; and the next start is not handed over to one that failed.
 TEST_F(ProgramProcess, FailedStartExitsWithFailure)
 {
+    const QString book = path("app/KINHDICH.GDB");
+    const QString sound = path("sound.gdb");
+    ASSERT_TRUE(QFile::copy(book, sound));
+    const auto garbleIndexRoot = [&](quint64 seed) {
+        ASSERT_TRUE(QFile::remove(book) && QFile::copy(sound, book));
+        BookPages pages(book);
+        const qint64 root = pages.find(BookPages::IndexRoot, BookPages::Hao);
+        ASSERT_GT(root, 0);
+        ASSERT_TRUE(pages.write(root, pages.garbled(root, seed)));
+    };
     const struct
     {
         const char* label;
-        std::function<bool(const QString& book)> prepare;
+        std::function<void()> prepare;
     } cases[] = {
-        {"no book", [](const QString& book) { return QFile::remove(book); }},
+        {"no book", [&] { ASSERT_TRUE(QFile::remove(book)); }},
         // The engine's attach of a link to itself recurses until the stack runs out.
-        {"a link that loops", [](const QString& book) { return QFile::link(QStringLiteral("KINHDICH.GDB"), book); }},
+        {"a link that loops", [&] { ASSERT_TRUE(QFile::link(QStringLiteral("KINHDICH.GDB"), book)); }},
+        // An index root page garbled beyond its type and number: the engine waits for good once
+        // it has refused it (seed 1), or crashes (seed 2).
+        {"an index root page garbled, the engine waits", [&] { garbleIndexRoot(1); }},
+        {"an index root page garbled, the engine crashes", [&] { garbleIndexRoot(2); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        ASSERT_TRUE(c.prepare(path("app/KINHDICH.GDB")));
+        c.prepare();
         QProcess process;
         start(process);
         // The message waits for an answer nobody gives; once it is up, the end of the session comes.
-        ASSERT_TRUE(waitFor(process, [&] { return settled(process); }));
-        ::kill(pid_t(process.processId()), SIGTERM);
-        ASSERT_TRUE(process.waitForFinished(120000));
+        ASSERT_TRUE(waitFor(process, [&] { return messageUp(process); }));
+        ASSERT_TRUE(endsOnTermination(process, 30000)) << "the program ran on after SIGTERM";
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(process.exitCode(), 1);
+    }
+    ASSERT_TRUE(QFile::remove(book) && QFile::copy(sound, book));
+    QProcess next;
+    start(next);
+    EXPECT_TRUE(waitFor(next, [&] { return holdsDatabase(next) && settled(next); }));
+    EXPECT_TRUE(endsOnTermination(next));
+    EXPECT_EQ(next.exitCode(), 0);
+}
+
+// Starts at the same moment: one opens the window, with no message, and the others hand over to it
+// and end with success.
+TEST_F(ProgramProcess, SimultaneousStartsOpenOneWindow)
+{
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        QProcess starts[3];
+        for (QProcess& process : starts) {
+            process.setProcessEnvironment(m_env);
+            process.start(program(), {});
+        }
+        for (QProcess& process : starts)
+            ASSERT_TRUE(process.waitForStarted(60000));
+        // All but one end by themselves.
+        const auto stillRunning = [&] {
+            return std::count_if(std::begin(starts), std::end(starts),
+                                 [](QProcess& p) { return p.state() != QProcess::NotRunning && !p.waitForFinished(10); });
+        };
+        const QDeadlineTimer deadline(60000);
+        while (stillRunning() > 1 && !deadline.hasExpired()) {
+        }
+        QProcess* running = nullptr;
+        for (QProcess& process : starts) {
+            if (process.state() == QProcess::Running) {
+                EXPECT_EQ(running, nullptr) << "two starts run";
+                running = &process;
+                continue;
+            }
+            EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(process.exitCode(), 0);
+        }
+        ASSERT_NE(running, nullptr) << "no start runs";
+        EXPECT_TRUE(waitFor(*running, [&] { return holdsDatabase(*running) && settled(*running); }));
+        EXPECT_TRUE(endsOnTermination(*running));
+        EXPECT_EQ(running->exitCode(), 0) << "the running start showed the start-up message too";
     }
 }
 

@@ -1,0 +1,30 @@
+#pragma once
+// Whether a file is the book, whole, before the program opens its window on it:
+// - the engine's page inventory reads whole (DatasetFileCheck), so the next write finds its pages;
+// - the tables of the book, QUE and HAO, and their indexes pass the engine's own validation;
+// - one statement reads every hexagram with its picture and every line, and finds the seven stored
+//   procedures, one of which runs.
+// None of this reads the person records, so its cost does not grow with them.
+//
+// A damaged file can make the engine hang or crash, so the program runs the whole check in a
+// process of its own (QuavelBookCheck) with a deadline: see TIchingDM::CheckBookAhead.
+#include <QString>
+
+class DatasetConnection;
+
+namespace BookCheck {
+
+// The name of the program that checks a book (QuavelBookCheck <file>, with the password in the
+// environment variable below): exit status 0 when the file is the book, whole.
+inline const QString ProgramName = QStringLiteral("QuavelBookCheck");
+inline const char* const PasswordVariable = "QUAVEL_BOOK_PASSWORD";
+// The user the program attaches the book as.
+inline const QString User = QStringLiteral("SYSDBA");
+
+// Throws when the connected file does not hold what the book holds (the statement above).
+void checkContents(const DatasetConnection& connection);
+
+// The whole check of `file`, attaching it and closing it again. Throws naming what is wrong.
+void checkFile(const QString& file, const QString& user, const QString& password);
+
+} // namespace BookCheck
