@@ -44,9 +44,6 @@ public:
     // calls FormCreate().
     ReadingWindow(QWidget* owner, const QString& name, const QString& caption, const QSize& size);
 
-    // The queries FormClose closes, in that order.
-    const QList<QPointer<DatasetQuery>>& closeOrder() const { return m_closeOrder; }
-
 public slots:
     // Styles the window by the active interface style.
     void FormCreate();

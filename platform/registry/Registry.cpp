@@ -410,16 +410,6 @@ void Registry::commitBatch()
         throw RegistryError(SystemError::AccessDenied, QStringLiteral("Failed to set data"));
 }
 
-void Registry::discardBatch()
-{
-    if (!m_batch)
-        return;
-    m_batch = false;
-    // The file as stored is read again at the next write; the values seen go back with it.
-    m_file.reset();
-    m_values = RegistryStoreFile(storeFilePath(m_root)).values(m_key);
-}
-
 std::optional<Registry::Value> Registry::findValue(const QString& name) const
 {
     if (!m_open)

@@ -39,8 +39,6 @@ public:
     Registry(const Registry&) = delete;
     Registry& operator=(const Registry&) = delete;
 
-    RegistryRoot rootKey() const { return m_root; }
-
     // Opens a key for reading and writing, creating it (and its parents) when canCreate. False
     // when it does not exist and may not be made, or when the store may not be written;
     // lastError() says why.
@@ -70,10 +68,9 @@ public:
 
     // Several writes stored as one: between beginBatch and commitBatch the writes change the key
     // as read when it was opened, and commitBatch replaces the file once, atomically (raising
-    // RegistryError when it cannot). A batch given up, or left by closeKey, stores nothing.
+    // RegistryError when it cannot). A batch left by closeKey stores nothing.
     void beginBatch();
     void commitBatch();
-    void discardBatch();
 
     // The file that holds the values of a root (the start-up list excepted).
     static QString storeFilePath(RegistryRoot root);

@@ -45,9 +45,9 @@ void DBGraphicEdit::setStretch(bool stretch)
     update();
 }
 
-void DBGraphicEdit::setDefaultGraphicClass(PictureKinds::Decoder graphicClass)
+void DBGraphicEdit::setDefaultGraphicClass(PictureKinds::Decoder decoder)
 {
-    m_defaultClass = graphicClass;
+    m_defaultClass = decoder;
     refresh();
 }
 
@@ -65,9 +65,9 @@ void DBGraphicEdit::refresh()
     if (query && query->isActive() && query->currentRow() >= 0 && query->hasField(m_field)) {
         if (m_hook)
             m_hook(m_class);
-        const QByteArray data = query->asBytes(m_field);
-        if (m_class && !data.isEmpty())
-            m_picture = m_class(data);
+        const QByteArray bytes = query->asBytes(m_field);
+        if (m_class && !bytes.isEmpty())
+            m_picture = m_class(bytes);
     }
     update();
 }

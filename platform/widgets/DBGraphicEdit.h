@@ -23,14 +23,12 @@ public:
 
     DatasetSource* dataSource() const { return m_source; }
     void setDataSource(DatasetSource* source);
-    QString dataField() const { return m_field; }
     void setDataField(const QString& field);
 
     bool stretch() const { return m_stretch; }
     void setStretch(bool stretch);
 
-    PictureKinds::Decoder defaultGraphicClass() const { return m_defaultClass; }
-    void setDefaultGraphicClass(PictureKinds::Decoder graphicClass);
+    void setDefaultGraphicClass(PictureKinds::Decoder decoder);
     void setOnGetGraphicClass(GetGraphicClass hook);
 
     // The kind and picture of the current row, as last read.

@@ -17,9 +17,9 @@ class DataGrid;
 struct DBGridColumn
 {
     DBGridColumn() = default;
-    DBGridColumn(const QString& field, const QString& caption, int width, bool visible = true,
-                 Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
-        : field(field), caption(caption), width(width), alignment(alignment), visible(visible)
+    DBGridColumn(const QString& fieldName, const QString& captionText, int columnWidth, bool shown = true,
+                 Qt::Alignment cellAlignment = Qt::AlignLeft | Qt::AlignVCenter)
+        : field(fieldName), caption(captionText), width(columnWidth), alignment(cellAlignment), visible(shown)
     {
     }
 

@@ -201,11 +201,6 @@ void DataGrid::setShowGroupPanel(bool show)
     m_groupPanel->setVisible(show);
 }
 
-QString DataGrid::groupPanelText() const
-{
-    return m_groupPanel->text();
-}
-
 void DataGrid::setFilterActive(bool active)
 {
     m_filterActive = active;
@@ -234,11 +229,6 @@ bool DataGrid::showSummaryFooter() const
 void DataGrid::setShowSummaryFooter(bool show)
 {
     m_footer->setVisible(show);
-}
-
-void DataGrid::setSummaryText(const QString& text)
-{
-    m_footer->setText(text);
 }
 
 bool DataGrid::showGridLines() const

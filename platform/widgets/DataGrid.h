@@ -46,7 +46,6 @@ public:
     void setHideSelectionColor(ColorValue c);
     ColorValue highlightTextColor() const { return m_highlightTextColor; }
     void setHighlightTextColor(ColorValue c);
-    ColorValue hideSelectionTextColor() const { return m_hideSelectionTextColor; }
     void setHideSelectionTextColor(ColorValue c);
     ColorValue rowFooterColor() const { return m_rowFooterColor; }
     void setRowFooterColor(ColorValue c);
@@ -55,7 +54,6 @@ public:
 
     bool showGroupPanel() const;
     void setShowGroupPanel(bool show);
-    QString groupPanelText() const;
 
     // Rows whose text in the column contains the text; switching the filter off shows all rows.
     bool filterActive() const { return m_filterActive; }
@@ -64,7 +62,6 @@ public:
 
     bool showSummaryFooter() const;
     void setShowSummaryFooter(bool show);
-    void setSummaryText(const QString& text);
 
     bool showGridLines() const;
     void setShowGridLines(bool show);

@@ -15,7 +15,6 @@ public:
     QString caption() const { return m_caption; }
     void setCaption(const QString& caption);
     // Where the caption stands: at the left (as designed) or centred.
-    Qt::Alignment captionAlignment() const { return m_captionAlignment; }
     void setCaptionAlignment(Qt::Alignment alignment);
     bool isRoot() const;
 

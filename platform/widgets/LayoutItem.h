@@ -15,7 +15,6 @@ public:
     QWidget* control() const { return m_control; }
     QLabel* captionLabel() const { return m_label; }
 
-    bool showBorder() const { return m_showBorder; }
     void setShowBorder(bool show);
 
     void refreshLook();

@@ -45,11 +45,6 @@ QColor LayoutLookAndFeel::captionText() const
                     resolved(m_options.groupCaptionFontColor, palette().color(QPalette::WindowText)));
 }
 
-QColor LayoutLookAndFeel::captionHotText() const
-{
-    return resolved(m_options.groupCaptionHotTextColor, captionText());
-}
-
 QColor LayoutLookAndFeel::frame() const
 {
     return resolved(m_options.groupFrameColor, palette().color(QPalette::Dark));

@@ -50,7 +50,6 @@ public:
     QColor captionBackground() const;
     // The caption's text colour, else its font's colour, else the palette's.
     QColor captionText() const;
-    QColor captionHotText() const;
     QColor frame() const;
     QColor controlBorder() const;
     QColor itemCaptionText() const;

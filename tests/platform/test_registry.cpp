@@ -236,10 +236,6 @@ TEST_F(RegistryTest, BatchStoresItsWritesInOneReplacementOrNotAtAll)
 
     const QString committed = readFile(path);
     reg.beginBatch();
-    reg.writeInteger(QStringLiteral("V0"), 100);
-    reg.discardBatch();
-    EXPECT_EQ(reg.readInteger(QStringLiteral("V0")), 0);
-    reg.beginBatch();
     reg.writeInteger(QStringLiteral("V1"), 100);
     reg.closeKey(); // left open: given up
     EXPECT_EQ(readFile(path), committed);
