@@ -194,7 +194,14 @@ DBGridModel* BindLineGrid(DataGrid* grid, DatasetSource* lines, const QList<DBGr
     const int row = view->fontMetrics().height() + 6;
     view->verticalHeader()->setDefaultSectionSize(row);
     view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    view->setMinimumHeight(view->horizontalHeader()->sizeHint().height() + 6 * row + 2 * view->frameWidth());
+    // The header's height is known only once it is styled and shown in its window: the grid's
+    // room follows it.
+    QHeaderView* header = view->horizontalHeader();
+    const auto fitSixRows = [view, header, row] {
+        view->setMinimumHeight(header->sizeHint().height() + 6 * row + 2 * view->frameWidth());
+    };
+    fitSixRows();
+    QObject::connect(header, &QHeaderView::geometriesChanged, view, fitSixRows);
     return model;
 }
 
