@@ -211,18 +211,46 @@ bool IsMarkedLine(const QModelIndex& cell, int markedLine)
     return line.isValid() && !line.isNull() && line.toInt() == markedLine;
 }
 
+namespace {
+
+// The marked line's red: dark enough to read on white, on the info-tip ground of the line numbers
+// and on the selection of every light style (pure red reaches 4:1 on white, less on a selection).
+const QColor MarkedLineRed(168, 0, 0);
+// A little above the 4.5:1 that reading asks for: the thin strokes of small text come out lighter
+// than their colour.
+constexpr double MarkedLineContrast = 5.0;
+
+// Paints a cell of the marked line as the grid would, in red, on a ground the red reads on: a
+// selection or cell colour it cannot be read on (the system's dark highlight of the classic style)
+// gives way to a pale tint of that colour.
+class MarkedLineDelegate : public QStyledItemDelegate
+{
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            option->palette.setColor(group, QPalette::Text, MarkedLineRed);
+            option->palette.setColor(group, QPalette::HighlightedText, MarkedLineRed);
+            option->palette.setColor(group, QPalette::Highlight,
+                                     ReadableGround(option->palette.color(group, QPalette::Highlight), MarkedLineRed,
+                                                    MarkedLineContrast));
+        }
+        const QColor ground = option->backgroundBrush.style() == Qt::NoBrush ? option->palette.color(QPalette::Base)
+                                                                            : option->backgroundBrush.color();
+        if (const QColor readable = ReadableGround(ground, MarkedLineRed, MarkedLineContrast); readable != ground)
+            option->backgroundBrush = readable;
+    }
+};
+
+} // namespace
+
 bool PaintMarkedLine(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& cell, int markedLine)
 {
     if (!IsMarkedLine(cell, markedLine))
         return false;
-    static QStyledItemDelegate plain;
-    QStyleOptionViewItem red(option);
-    const QColor color(255, 0, 0);
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        red.palette.setColor(group, QPalette::Text, color);
-        red.palette.setColor(group, QPalette::HighlightedText, color);
-    }
-    plain.paint(painter, red, cell);
+    static MarkedLineDelegate marked;
+    marked.paint(painter, option, cell);
     return true;
 }
 

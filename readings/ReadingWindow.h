@@ -116,7 +116,8 @@ DBGridModel* BindLineGrid(DataGrid* grid, DatasetSource* lines, const QList<DBGr
 // Whether a grid cell belongs to the row whose STT_HAO is `markedLine`.
 bool IsMarkedLine(const QModelIndex& cell, int markedLine);
 // The marked-line handler: paints a cell of the marked row with a red font (and returns true);
-// leaves every other cell to the grid (false). Read `markedLine` at paint time.
+// leaves every other cell to the grid (false). Read `markedLine` at paint time. The red reads on
+// the row's ground, selected or not, in every style.
 bool PaintMarkedLine(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& cell, int markedLine);
 
 // ---- Captions ----

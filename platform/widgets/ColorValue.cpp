@@ -3,6 +3,9 @@
 #include <QGuiApplication>
 #include <QPalette>
 
+#include <algorithm>
+#include <cmath>
+
 ColorValue ColorValue::fromQColor(const QColor& color)
 {
     const QColor rgb = color.toRgb();
@@ -27,4 +30,31 @@ QColor ColorValue::toQColor() const
         }
     }
     return QColor(int(m_raw & 0xFFu), int((m_raw >> 8) & 0xFFu), int((m_raw >> 16) & 0xFFu));
+}
+
+double RelativeLuminance(const QColor& color)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = color.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
+}
+
+double ContrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = RelativeLuminance(a);
+    const double lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor ReadableGround(const QColor& ground, const QColor& text, double ratio)
+{
+    const QColor from = ground.toRgb();
+    QColor mixed = from;
+    for (int tenths = 1; tenths <= 10 && ContrastRatio(text, mixed) < ratio; ++tenths) {
+        const auto toWhite = [tenths](int channel) { return channel + (255 - channel) * tenths / 10; };
+        mixed = QColor(toWhite(from.red()), toWhite(from.green()), toWhite(from.blue()));
+    }
+    return mixed;
 }

@@ -37,3 +37,14 @@ constexpr ColorValue rgb(quint32 bbggrr)
 {
     return ColorValue(bbggrr);
 }
+
+// The relative luminance of a colour and the contrast ratio of two colours, as the web's
+// accessibility guidelines define them: 1 for the same luminance up to 21 for black on white.
+// Text reads well from 4.5 on.
+double RelativeLuminance(const QColor& color);
+double ContrastRatio(const QColor& a, const QColor& b);
+inline constexpr double ReadableContrast = 4.5;
+
+// `ground` itself when `text` reaches `ratio` on it, else `ground` mixed with white, a tenth at a
+// time, until `text` does: the first that reads keeps as much of the colour as it can.
+QColor ReadableGround(const QColor& ground, const QColor& text, double ratio = ReadableContrast);

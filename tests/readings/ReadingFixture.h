@@ -59,7 +59,8 @@ protected:
     std::unique_ptr<QWidget> owner;
 };
 
-// Counts the pixels of a picture that are plainly red, within `area`.
+// Counts the pixels of a picture that are plainly red (the marked line's dark red among them),
+// within `area`.
 inline int redPixels(const QImage& image, const QRect& area)
 {
     int count = 0;
@@ -67,7 +68,7 @@ inline int redPixels(const QImage& image, const QRect& area)
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x) {
             const QColor c = image.pixelColor(x, y);
-            if (c.red() > 180 && c.green() < 90 && c.blue() < 90)
+            if (c.red() > 140 && c.green() < 70 && c.blue() < 70)
                 ++count;
         }
     return count;

@@ -1,13 +1,16 @@
-// The line grids of the reading windows, as the windows show them in the colour styles: the six
-// lines show whole without a scroll bar.
+// The line grids of the reading windows, as the windows paint them in each of the seven colour
+// styles: the marked line's text reads on its ground whether its row is selected or not, and the
+// six lines show whole without a scroll bar.
 #include "ChitietHaLac.h"
 #include "ChitietMaiHoa.h"
+#include "ColorValue.h"
 #include "DatasetQuery.h"
 #include "LuuNien.h"
 #include "MaiHoaDichSo.h"
 #include "NguyetVan.h"
 #include "ReadingFixture.h"
 
+#include <QHash>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -24,6 +27,31 @@ struct LineGrid
     QWidget* page;
     std::function<int()> markedLine;
 };
+
+// A cell as painted: its most common colour (the ground) and the colour of its text, the pixel
+// that stands out most from that ground.
+struct PaintedCell
+{
+    QColor ground, text;
+};
+
+PaintedCell paintedCell(const QImage& shot, const QRect& cell)
+{
+    QHash<QRgb, int> counts;
+    const QRect r = cell.adjusted(1, 1, -1, -1).intersected(shot.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            ++counts[shot.pixel(x, y)];
+    QRgb ground = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(ground))
+            ground = it.key();
+    QColor text = QColor::fromRgb(ground);
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (ContrastRatio(QColor::fromRgb(it.key()), QColor::fromRgb(ground)) > ContrastRatio(text, QColor::fromRgb(ground)))
+            text = QColor::fromRgb(it.key());
+    return {QColor::fromRgb(ground), text};
+}
 
 class LineGridsTest : public ReadingTest
 {
@@ -92,12 +120,62 @@ protected:
         g.grid->view()->viewport()->repaint();
     }
 
+    static int rowOfLine(QTableView* view, int line)
+    {
+        for (int r = 0; r < view->model()->rowCount(); ++r)
+            if (view->model()->index(r, 0).data().toInt() == line)
+                return r;
+        return -1;
+    }
+
     std::unique_ptr<TfrmHaLacChitiet> detail;
     std::unique_ptr<TfrmLuuNien> annual;
     std::unique_ptr<TfrmNguyetVan> monthly;
     std::unique_ptr<TfrmMaiHoaChitiet> maiHoa;
     QList<LineGrid> grids;
 };
+
+TEST_F(LineGridsTest, MarkedLineReadsOnItsGroundSelectedOrNotInEveryStyle)
+{
+    openWindows();
+    for (int style = 0; style <= 6; ++style) {
+        ActiveStyleIndex = style;
+        for (QWidget* window : std::initializer_list<QWidget*>{detail.get(), annual.get(), monthly.get(), maiHoa.get()})
+            ApplyInterfaceStyle(window);
+        for (const LineGrid& g : grids) {
+            QTableView* view = g.grid->view();
+            const int marked = rowOfLine(view, g.markedLine());
+            ASSERT_GE(marked, 0) << g.window;
+            const int other = marked == 0 ? 1 : 0;
+            for (bool selected : {true, false}) {
+                view->setCurrentIndex(view->model()->index(selected ? marked : other, 1));
+                for (bool active : {true, false}) {
+                    SCOPED_TRACE(testing::Message() << "style " << style << ", " << g.window << (selected ? ", selected" : "")
+                                                    << (active ? ", active" : ", inactive"));
+                    bringUp(g, active);
+                    ASSERT_EQ(g.grid->isActiveWindow(), active);
+                    const QImage shot = view->viewport()->grab().toImage();
+                    for (int column = 0; column < view->model()->columnCount(); ++column) {
+                        if (view->isColumnHidden(column))
+                            continue;
+                        const PaintedCell cell = paintedCell(shot, view->visualRect(view->model()->index(marked, column)));
+                        const PaintedCell plain = paintedCell(shot, view->visualRect(view->model()->index(other, column)));
+                        // Still the red of the marked line, readable on its ground...
+                        EXPECT_GT(cell.text.red(), 2 * std::max(cell.text.green(), cell.text.blue())) << column;
+                        EXPECT_GE(ContrastRatio(cell.text, cell.ground), ReadableContrast)
+                            << "column " << column << ": " << qPrintable(cell.text.name()) << " on "
+                            << qPrintable(cell.ground.name());
+                        // ...and a selected row still looks selected.
+                        if (selected) {
+                            EXPECT_NE(cell.ground, plain.ground) << column;
+                        }
+                    }
+                }
+            }
+            view->setCurrentIndex(view->model()->index(marked, 1));
+        }
+    }
+}
 
 TEST_F(LineGridsTest, SixLinesShowWholeWithoutScrollBars)
 {
