@@ -599,6 +599,13 @@ void TfrmMain::buildBattuPage()
     element->addItem(QStringLiteral(u"Mạng:"), lbHanhNam);
     element->addWidget(lbBieuTuongHL, 1);
 
+    // An input change hides the result but keeps its room, so nothing else on the page moves.
+    for (LayoutGroup* result : {dxlcBattuGroupTienThien, dxlcBattuGroupThongtin, dxlcBattuGroupCanChi, dxlcBattuGroupAmLich}) {
+        QSizePolicy policy = result->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        result->setSizePolicy(policy);
+    }
+
     LayoutGroup* commands = outer->addGroup(QString(), Qt::Horizontal);
     btnChitietQueBattu = named(new QPushButton(QStringLiteral(u"Xem chi tiết"), commands), "btnChitietQueBattu");
     btnChitietQueBattu->setCursor(Qt::PointingHandCursor);

@@ -132,6 +132,30 @@ TEST_F(BattuPageTest, AnyInputChangeHidesTheChart)
     }
 }
 
+// Hiding the result keeps the inputs where they are and as large as they are.
+TEST_F(BattuPageTest, InputsStayPutWhenTheResultHides)
+{
+    const TfrmMain& w = *window;
+    const QWidget* inputs[] = {w.edtBattuHour, w.edtBattuDay, w.edtBattuMonth, w.edtBattuYear, w.edtBattuSex, w.btnLayQueBattu};
+    const auto places = [&] {
+        QApplication::processEvents();
+        QList<QRect> rects;
+        for (const QWidget* input : inputs)
+            rects << QRect(input->mapTo(&w, QPoint(0, 0)), input->size());
+        return rects;
+    };
+    window->btnBattuClick();
+    setBirth(10, 4, 2, 1990, 1);
+    window->btnLayQueBattu->click();
+    ASSERT_TRUE(resultShown());
+    const QList<QRect> shownPlaces = places();
+    window->edtBattuYear->setValue(1991);
+    ASSERT_FALSE(resultShown());
+    EXPECT_EQ(places(), shownPlaces);
+    window->btnLayQueBattu->click();
+    EXPECT_EQ(places(), shownPlaces);
+}
+
 TEST_F(BattuPageTest, RefusedInputsLeaveThePageWithoutResult)
 {
     const QString day30 = QStringLiteral(u"Số ngày trong tháng phải <= 30. Vui lòng chọn lại!");
