@@ -588,11 +588,11 @@ void TfrmMain::buildBattuPage()
     row({{QStringLiteral(u"Tổng số Âm:"), &lbTongSoAm, "lbTongSoAm"},
          {QStringLiteral(u"Tổng số Dương:"), &lbTongSoDuong, "lbTongSoDuong"},
          {QStringLiteral(u"Tuổi: "), &lbAmDuongTinh, "lbAmDuongTinh"}});
-    // The fit with the month takes a row of its own, the longest text of the chart.
-    row({{QStringLiteral(u"Hóa Công:"), &lbHoaCong, "lbHoaCong"}, {QStringLiteral(u"Tiết Khí:"), &lbTietKhi, "lbTietKhi"}});
+    row({{QStringLiteral(u"Hóa Công:"), &lbHoaCong, "lbHoaCong"}});
     row({{QStringLiteral(u"Thiên Nguyên Khí:"), &lbTNK, "lbTNK"},
          {QStringLiteral(u"Địa Nguyên Khí:"), &lbDNK, "lbDNK"}});
-    row({{QStringLiteral(u"Quẻ hợp mùa sinh:"), &lbHopmuasinh, "lbHopmuasinh"}});
+    row({{QStringLiteral(u"Tiết Khí:"), &lbTietKhi, "lbTietKhi"},
+         {QStringLiteral(u"Quẻ hợp mùa sinh:"), &lbHopmuasinh, "lbHopmuasinh"}});
     LayoutGroup* element = dxlcBattuGroupThongtin->addGroup(QString(), Qt::Horizontal);
     lbHanhNam = valueLabel(element, "lbHanhNam", 40);
     lbBieuTuongHL = valueLabel(element, "lbBieuTuongHL", 60);

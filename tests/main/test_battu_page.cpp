@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTimeEdit>
+#include <map>
 #include <vector>
 
 namespace {
@@ -154,6 +155,30 @@ TEST_F(BattuPageTest, InputsStayPutWhenTheResultHides)
     EXPECT_EQ(places(), shownPlaces);
     window->btnLayQueBattu->click();
     EXPECT_EQ(places(), shownPlaces);
+}
+
+// The chart's facts stand in rows: the sums and the age, Hóa công alone, the two nguyên khí, the
+// solar term with the fit with the month, and the element with its name.
+TEST_F(BattuPageTest, FactsStandInTheirRows)
+{
+    window->btnBattuClick();
+    setBirth(10, 4, 2, 1990, 1);
+    window->btnLayQueBattu->click();
+    QApplication::processEvents();
+    const TfrmMain& w = *window;
+    std::map<int, QStringList> rows; // by the middle of the line, top to bottom
+    for (const QLabel* label : {w.lbTongSoAm, w.lbTongSoDuong, w.lbAmDuongTinh, w.lbHoaCong, w.lbTNK, w.lbDNK,
+                                w.lbTietKhi, w.lbHopmuasinh, w.lbHanhNam, w.lbBieuTuongHL})
+        rows[label->mapTo(&w, label->rect().center()).y()] << label->objectName();
+    QList<QStringList> shown;
+    for (const auto& [y, names] : rows)
+        shown << names;
+    const QList<QStringList> expected{{"lbTongSoAm", "lbTongSoDuong", "lbAmDuongTinh"},
+                                      {"lbHoaCong"},
+                                      {"lbTNK", "lbDNK"},
+                                      {"lbTietKhi", "lbHopmuasinh"},
+                                      {"lbHanhNam", "lbBieuTuongHL"}};
+    EXPECT_EQ(shown, expected);
 }
 
 TEST_F(BattuPageTest, RefusedInputsLeaveThePageWithoutResult)
