@@ -43,12 +43,15 @@ QLabel* signLabel(QWidget* parent, const char* name, const QColor& color)
     return label;
 }
 
-// An item whose caption stands above its control, as the page's left column has them.
+// An item whose caption stands above its control, as the page's left column has them; a centred
+// item centres both.
 LayoutItem* itemAbove(LayoutGroup* group, const QString& caption, QWidget* control, Qt::Alignment alignment = {})
 {
     LayoutItem* item = group->addItem(caption, control);
-    if (auto* box = qobject_cast<QBoxLayout*>(item->layout()))
+    if (auto* box = qobject_cast<QBoxLayout*>(item->layout())) {
         box->setDirection(QBoxLayout::TopToBottom);
+        box->setAlignment(control, alignment & Qt::AlignHorizontal_Mask);
+    }
     if (item->captionLabel()) {
         item->captionLabel()->setMinimumWidth(0);
         item->captionLabel()->setAlignment(alignment | Qt::AlignVCenter);

@@ -8,6 +8,7 @@
 #include "DataGrid.h"
 #include "DatasetQuery.h"
 #include "LayoutGroup.h"
+#include "LayoutItem.h"
 #include "LuuNien.h"
 #include "NguyetVan.h"
 #include "NhapHoTen.h"
@@ -294,6 +295,25 @@ TEST_F(HaLacChainTest, OnlyTheNguyenDuongRowIsRed)
     FillHaLacChitiet(F, Charts[0].in);
     EXPECT_EQ(redRows(F.dxgDaivanTien), QList<int>{4}); // line 2
     EXPECT_EQ(redRows(F.dxgDaivanHau), QList<int>{1});  // line 5
+}
+
+// Each page's nuclear picture stands centred under its centred caption.
+TEST_F(HaLacChainTest, NuclearPictureIsCentredUnderItsCaption)
+{
+    TfrmHaLacChitiet F;
+    FillHaLacChitiet(F, Charts[0].in);
+    F.show();
+    const std::pair<QWidget*, QWidget*> pages[] = {{F.tsConfig, F.edHinhQueHoTT}, {F.tsBackupRestore, F.edHinhQueHoHT}};
+    for (const auto& [page, picture] : pages) {
+        F.pgHaLac->setCurrentWidget(page);
+        QApplication::processEvents();
+        const auto* item = qobject_cast<LayoutItem*>(picture->parentWidget());
+        ASSERT_NE(item, nullptr);
+        const QLabel* caption = item->captionLabel();
+        EXPECT_TRUE(caption->alignment() & Qt::AlignHCenter) << qPrintable(caption->text());
+        EXPECT_NEAR(picture->mapTo(&F, picture->rect().center()).x(), caption->mapTo(&F, caption->rect().center()).x(), 1)
+            << qPrintable(caption->text());
+    }
 }
 
 TEST_F(HaLacChainTest, PatternsPageHoldsItsFixedText)
