@@ -347,7 +347,7 @@ QWidget* TfrmCustomizeInterface::buildCustomizePanel()
     int row = 0;
     auto section = [&](const QString& title) {
         auto* label = new QLabel(title, pnCustomize);
-        QFont bold = label->font();
+        QFont bold = font(); // the window's: a label with a style sheet takes no font from its parent
         bold.setBold(true);
         label->setFont(bold);
         label->setStyleSheet(QStringLiteral("border-bottom: 1px solid palette(mid);"));

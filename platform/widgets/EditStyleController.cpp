@@ -69,6 +69,9 @@ void EditStyleController::setShadow(bool on)
 
 void EditStyleController::bind(QWidget* editor)
 {
+    // Its window's font, held: once the style sheet is on, Qt would give a pick list the
+    // application's font at its next polish.
+    editor->setFont(editor->font());
     m_editors.append(editor);
     restyle();
 }

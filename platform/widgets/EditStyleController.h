@@ -45,7 +45,8 @@ public:
     void setHotTrack(bool on);
     void setShadow(bool on);
 
-    // Binds an editor (line edit, pick list, date or spin editor) to this style.
+    // Binds an editor (line edit, pick list, date or spin editor) to this style, once it stands in
+    // its window.
     void bind(QWidget* editor);
 
     // The style sheet that bound editors of this kind of widget get.

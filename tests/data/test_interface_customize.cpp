@@ -2,6 +2,7 @@
 #include "BarManager.h"
 #include "CustumizeIntefaceForm.h"
 #include "DataGrid.h"
+#include "DateEdit.h"
 #include "EditStyleController.h"
 #include "GradientPanel.h"
 #include "GraphicButton.h"
@@ -339,4 +340,27 @@ TEST_F(InterfaceTest, NothingIsCutInAnyPresetAtTheSmallestSize)
         const QLineEdit* name = window.edName;
         EXPECT_GE(name->contentsRect().width() - 4, name->fontMetrics().horizontalAdvance(name->text()));
     }
+}
+
+// The sample editors of "Hiển thị", the menu-style list and the settings panel show their texts in
+// the window's font, and the sample date reads as dates are written everywhere in the program.
+TEST_F(InterfaceTest, SampleEditorsShareOneFontAndTheDateReadsDayMonthYear)
+{
+    QtMessageBoxes watcher;
+    createModule();
+    TfrmCustomizeInterface window;
+    window.show();
+    QCoreApplication::processEvents();
+    const QFontInfo name(window.edName->font());
+    const QWidget* editors[] = {window.dxDateEdit1, window.ieNoiSinh, window.ieNgheNghiep, window.ieMenuStyle};
+    for (const QWidget* editor : editors) {
+        const QFontInfo font(editor->font());
+        EXPECT_EQ(font.family(), name.family()) << editor->objectName().toStdString();
+        EXPECT_EQ(font.pixelSize(), name.pixelSize()) << editor->objectName().toStdString();
+        EXPECT_EQ(font.bold(), name.bold()) << editor->objectName().toStdString();
+    }
+    // The settings panel's captions and headings too, the headings bold.
+    for (const QLabel* label : window.pnCustomize->findChildren<QLabel*>())
+        EXPECT_EQ(QFontInfo(label->font()).pixelSize(), name.pixelSize()) << label->text().toStdString();
+    EXPECT_EQ(window.dxDateEdit1->text(), QStringLiteral("01/01/2010"));
 }

@@ -320,7 +320,7 @@ TEST_F(InterfaceTest, DateEditKeepsItsDateAndShowsTheShortFormat)
     ApplyInterfaceStyle(&w.window);
     EXPECT_EQ(w.date->date(), QDate(1999, 12, 31));
     EXPECT_NE(w.date->text(), QStringLiteral("1999"));
-    EXPECT_EQ(QLocale::system().toDate(w.date->text(), w.date->displayFormat()), QDate(1999, 12, 31));
+    EXPECT_EQ(w.date->text(), QStringLiteral("31/12/1999")); // Vietnamese, whatever the system speaks
 }
 
 TEST_F(InterfaceTest, MenuStyleReachesBarManagers)
