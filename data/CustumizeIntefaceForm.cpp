@@ -12,6 +12,7 @@
 #include "LayoutGroup.h"
 #include "LayoutItem.h"
 #include "LayoutLookAndFeel.h"
+#include "PaintedCaption.h"
 #include "Registry.h"
 
 #include <QApplication>
@@ -195,8 +196,10 @@ void TfrmCustomizeInterface::buildWindow()
 {
     setWindowTitle(QStringLiteral(u"Tùy chọn giao diện"));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
-    resize(592, 416);
-    setMinimumSize(525, 350);
+    ElFormCaption1 = PaintedCaption::acrossTheTop(this, PaintedCaption::CloseButton, true);
+    const int caption = ElFormCaption1->minimumHeight();
+    resize(592, 416 + caption);
+    setMinimumSize(525, 350 + caption);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, rgb(0xEFF3F3).toQColor());
     setPalette(pal);

@@ -16,6 +16,7 @@ class GradientPanel;
 class GraphicButton;
 class LayoutControl;
 class LayoutLookAndFeel;
+class PaintedCaption;
 class QCheckBox;
 class QColorDialog;
 class QComboBox;
@@ -40,6 +41,7 @@ public:
     LayoutLookAndFeel* Bongtrang;
     LayoutLookAndFeel* Thuythien;
 
+    PaintedCaption* ElFormCaption1; // with the close box only
     GradientPanel* pnTop;
     GraphicButton* BQuavel;
     GraphicButton* BSample;

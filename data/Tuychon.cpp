@@ -5,6 +5,7 @@
 #include "LayoutControl.h"
 #include "LayoutGroup.h"
 #include "LayoutLookAndFeel.h"
+#include "PaintedCaption.h"
 #include "frmDMIChing.h"
 
 #include <QCheckBox>
@@ -33,7 +34,8 @@ TfrmTuychon::TfrmTuychon(QWidget* owner) : QDialog(owner)
     setObjectName(QStringLiteral("frmTuychon"));
     setWindowTitle(QStringLiteral(u"Tùy chọn"));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
-    setFixedSize(305, 178);
+    ElFormCaption1 = PaintedCaption::acrossTheTop(this, PaintedCaption::CloseButton, false);
+    setFixedSize(305, 178 + ElFormCaption1->minimumHeight());
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);

@@ -4,6 +4,7 @@
 #include <QDialog>
 
 class LayoutControl;
+class PaintedCaption;
 class QCheckBox;
 class QPushButton;
 
@@ -13,6 +14,8 @@ class TfrmTuychon : public QDialog
 public:
     explicit TfrmTuychon(QWidget* owner = nullptr);
 
+    // The caption bar, with the close box only.
+    PaintedCaption* ElFormCaption1;
     LayoutControl* lcTuychon;
     QCheckBox* ckStartWin;
     QPushButton* btnDong;

@@ -7,6 +7,7 @@
 #include "GlobalInterface.h"
 #include "GlobalUnitDb.h"
 #include "LayoutControl.h"
+#include "PaintedCaption.h"
 #include "TrigramTables.h"
 #include "frmDMIChing.h"
 
@@ -44,17 +45,23 @@ THexagramNumber numberOf(TTrigramCode upper, TTrigramCode lower)
 
 } // namespace
 
-ReadingWindow::ReadingWindow(QWidget* owner, const QString& name, const QString& caption, const QSize& size)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
-                         | Qt::WindowCloseButtonHint)
+ReadingWindow::ReadingWindow(QWidget* owner, const QString& name, const QString& caption, const QSize& size,
+                             Frame frame)
+    : QDialog(owner, frame == Frame::Tool
+                         ? Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                         : Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
+                               | Qt::WindowCloseButtonHint)
 {
     // Every reading window can decode the book's pictures, whoever opened it.
     PictureKinds::registerStandardKinds();
     setObjectName(name);
     setWindowTitle(caption);
     setFont(QFont(QStringLiteral("Tahoma"), 8));
+    ElFormCaption1 = PaintedCaption::acrossTheTop(
+        this, frame == Frame::Tool ? PaintedCaption::CloseButton : PaintedCaption::MaximiseButton | PaintedCaption::CloseButton,
+        true);
     setSizeGripEnabled(true);
-    resize(size);
+    resize(size + QSize(0, ElFormCaption1->minimumHeight()));
     if (const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }

@@ -22,6 +22,7 @@
 class DatasetQuery;
 class DatasetSource;
 class LayoutControl;
+class PaintedCaption;
 class QPlainTextEdit;
 
 // A hexagram or line row that the database should hold but does not (a damaged or edited file).
@@ -39,10 +40,18 @@ class ReadingWindow : public QDialog
 {
     Q_OBJECT
 public:
-    // A window of `size`, centred on the screen, titled `caption`, font Tahoma 8 pt, with the
-    // system menu and the maximise button. The derived window builds its components and then
-    // calls FormCreate().
-    ReadingWindow(QWidget* owner, const QString& name, const QString& caption, const QSize& size);
+    // The border icons: a system menu, a maximise and a close box; or the close box alone of a small
+    // tool window.
+    enum class Frame { Maximisable, Tool };
+
+    // A resizable window whose client area is `size` below its caption bar, centred on the screen,
+    // titled `caption`, font Tahoma 8 pt. The derived window builds its components and then calls
+    // FormCreate().
+    ReadingWindow(QWidget* owner, const QString& name, const QString& caption, const QSize& size,
+                  Frame frame = Frame::Maximisable);
+
+    // The caption bar, which carries the window's border icons and no others.
+    PaintedCaption* ElFormCaption1;
 
 public slots:
     // Styles the window by the active interface style.

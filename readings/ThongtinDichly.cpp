@@ -26,10 +26,10 @@ const QStringList TfrmThongtinDichly::LineWords{QStringLiteral("NAM"), QStringLi
                                                 QStringLiteral("DI"), QStringLiteral("DA"), QStringLiteral("PHAT")};
 
 TfrmThongtinDichly::TfrmThongtinDichly(QWidget* owner)
-    : ReadingWindow(owner, QStringLiteral("frmThongtinDichly"), QStringLiteral(u"QUAVEL ORVEN - Cùng trôi ..."), QSize(540, 300))
+    : ReadingWindow(owner, QStringLiteral("frmThongtinDichly"), QStringLiteral(u"QUAVEL ORVEN - Cùng trôi ..."), QSize(540, 300),
+                    Frame::Tool)
 {
-    // A small tool window with a thin caption; its opener places it.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // Its opener places it.
 
     qryQueSe = addQuery("qryQueSe", dsQueSe, "dsQueSe",
                         {QStringLiteral("select * from que"), QStringLiteral("where que.thuong_quai_que = :THUONG_QUAI and"),

@@ -24,10 +24,13 @@ struct MotifHints
 };
 constexpr std::uint32_t FunctionsGiven = 1u << 0;
 constexpr std::uint32_t DecorationsGiven = 1u << 1;
+constexpr std::uint32_t ResizeFunction = 1u << 1;
 constexpr std::uint32_t MoveFunction = 1u << 2;
+constexpr std::uint32_t MaximiseFunction = 1u << 4;
+constexpr std::uint32_t CloseFunction = 1u << 5;
 constexpr std::uint32_t BorderDecoration = 1u << 1;
 
-void writeHints(QWidget* window)
+void writeHints(QWidget* window, FrameFunctions allowed)
 {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !x11->connection())
@@ -38,7 +41,9 @@ void writeHints(QWidget* window)
         xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
     if (!atom)
         return;
-    const MotifHints hints{FunctionsGiven | DecorationsGiven, MoveFunction, BorderDecoration, 0, 0};
+    const std::uint32_t functions = MoveFunction | (allowed.resize ? ResizeFunction : 0u) |
+                                    (allowed.maximise ? MaximiseFunction : 0u) | (allowed.close ? CloseFunction : 0u);
+    const MotifHints hints{FunctionsGiven | DecorationsGiven, functions, BorderDecoration, 0, 0};
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), atom->atom, atom->atom, 32,
                         5, &hints);
     xcb_flush(connection);
@@ -51,25 +56,31 @@ void writeHints(QWidget* window)
 class FrameWithoutTitleBar : public QObject
 {
 public:
-    explicit FrameWithoutTitleBar(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+    FrameWithoutTitleBar(QWidget* window, FrameFunctions functions) : QObject(window), m_functions(functions)
+    {
+        window->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
 #ifdef QO_FRAME_HINTS_X11
         if (event->type() == QEvent::Show && watched == parent())
-            writeHints(static_cast<QWidget*>(watched));
+            writeHints(static_cast<QWidget*>(watched), m_functions);
 #else
         Q_UNUSED(watched);
         Q_UNUSED(event);
 #endif
         return false;
     }
+
+private:
+    FrameFunctions m_functions;
 };
 
 } // namespace
 
-void UseFrameWithoutTitleBar(QWidget* window)
+void UseFrameWithoutTitleBar(QWidget* window, FrameFunctions functions)
 {
-    new FrameWithoutTitleBar(window);
+    new FrameWithoutTitleBar(window, functions);
 }

@@ -1,12 +1,39 @@
 #include "PaintedCaption.h"
 
+#include "FrameHints.h"
+
+#include <QContextMenuEvent>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QLinearGradient>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QToolButton>
 #include <QWindow>
 
-PaintedCaption::PaintedCaption(QWidget* window) : QLabel(window)
+#include <algorithm>
+
+namespace {
+
+// A square button of the caption, as tall as its text, wide enough for its whole icon.
+QToolButton* captionButton(QWidget* caption, const char* name, const QStyle::StandardPixmap icon, int textHeight)
+{
+    auto* button = new QToolButton(caption);
+    button->setObjectName(QLatin1String(name));
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setIcon(caption->style()->standardIcon(icon));
+    button->setIconSize(QSize(textHeight - 4, textHeight - 4));
+    const QSize whole = button->minimumSizeHint().expandedTo(QSize(textHeight, textHeight));
+    const int side = std::max(whole.width(), whole.height());
+    button->setFixedSize(side, side);
+    return button;
+}
+
+} // namespace
+
+PaintedCaption::PaintedCaption(QWidget* window, Buttons buttons) : QLabel(window), m_buttons(buttons)
 {
     setText(window->windowTitle());
     QFont bold = font();
@@ -15,12 +42,60 @@ PaintedCaption::PaintedCaption(QWidget* window) : QLabel(window)
     setMargin(4);
     setMinimumHeight(fontMetrics().height() + 8);
     window->installEventFilter(this);
+
+    if (buttons == NoButton)
+        return;
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 2, 2, 2);
+    row->setSpacing(2);
+    row->addStretch();
+    const int textHeight = fontMetrics().height();
+    if (buttons & MaximiseButton) {
+        m_maximise = captionButton(this, "captionMaximise", QStyle::SP_TitleBarMaxButton, textHeight);
+        connect(m_maximise, &QToolButton::clicked, this, &PaintedCaption::toggleMaximised);
+        row->addWidget(m_maximise);
+    }
+    if (buttons & CloseButton) {
+        m_close = captionButton(this, "captionClose", QStyle::SP_TitleBarCloseButton, textHeight);
+        m_close->setToolTip(QStringLiteral(u"Đóng"));
+        connect(m_close, &QToolButton::clicked, window, &QWidget::close);
+        row->addWidget(m_close);
+    }
+    setMinimumHeight(std::max(minimumHeight(), row->minimumSize().height()));
+    showWindowState();
+}
+
+PaintedCaption* PaintedCaption::acrossTheTop(QWidget* window, Buttons buttons, bool resizable)
+{
+    UseFrameWithoutTitleBar(window, {resizable, (buttons & MaximiseButton) != 0, (buttons & CloseButton) != 0});
+    auto* caption = new PaintedCaption(window, buttons);
+    caption->setObjectName(QStringLiteral("ElFormCaption1"));
+    caption->m_acrossTheTop = true;
+    // The window's layout keeps below the caption.
+    window->setContentsMargins(0, caption->minimumHeight(), 0, 0);
+    caption->setGeometry(0, 0, window->width(), caption->minimumHeight());
+    return caption;
 }
 
 bool PaintedCaption::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::WindowTitleChange && watched == parent())
-        setText(static_cast<QWidget*>(watched)->windowTitle());
+    if (watched != parent())
+        return false;
+    auto* window = static_cast<QWidget*>(watched);
+    switch (event->type()) {
+    case QEvent::WindowTitleChange:
+        setText(window->windowTitle());
+        break;
+    case QEvent::WindowStateChange:
+        showWindowState();
+        break;
+    case QEvent::Resize:
+        if (m_acrossTheTop)
+            setGeometry(0, 0, window->width(), minimumHeight());
+        break;
+    default:
+        break;
+    }
     return false;
 }
 
@@ -38,7 +113,7 @@ void PaintedCaption::paintEvent(QPaintEvent*)
 
 void PaintedCaption::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton)
+    if (event->button() != Qt::LeftButton || window()->isMaximized())
         return QLabel::mousePressEvent(event);
     // The window manager moves the window where it can, as it would by its own title bar.
     if (QWindow* handle = window()->windowHandle(); handle && handle->startSystemMove())
@@ -56,4 +131,43 @@ void PaintedCaption::mouseReleaseEvent(QMouseEvent* event)
 {
     m_grab = QPoint();
     QLabel::mouseReleaseEvent(event);
+}
+
+void PaintedCaption::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && m_maximise)
+        toggleMaximised();
+}
+
+void PaintedCaption::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (m_buttons == NoButton)
+        return;
+    QMenu menu(this);
+    if (m_maximise) {
+        const bool maximised = window()->isMaximized();
+        menu.addAction(QStringLiteral(u"&Khôi phục"), this, &PaintedCaption::toggleMaximised)->setEnabled(maximised);
+        menu.addAction(QStringLiteral(u"&Phóng to"), this, &PaintedCaption::toggleMaximised)->setEnabled(!maximised);
+        menu.addSeparator();
+    }
+    if (m_close)
+        menu.addAction(QStringLiteral(u"Đó&ng"), window(), &QWidget::close);
+    menu.exec(event->globalPos());
+}
+
+void PaintedCaption::toggleMaximised()
+{
+    if (window()->isMaximized())
+        window()->showNormal();
+    else
+        window()->showMaximized();
+}
+
+void PaintedCaption::showWindowState()
+{
+    if (!m_maximise)
+        return;
+    const bool maximised = window()->isMaximized();
+    m_maximise->setIcon(style()->standardIcon(maximised ? QStyle::SP_TitleBarNormalButton : QStyle::SP_TitleBarMaxButton));
+    m_maximise->setToolTip(maximised ? QStringLiteral(u"Khôi phục") : QStringLiteral(u"Phóng to"));
 }

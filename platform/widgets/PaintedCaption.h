@@ -1,15 +1,29 @@
 #pragma once
 // A caption bar painted at the top of a window whose frame has no title bar (FrameHints.h): the
-// window's title in bold white on a blue gradient. Dragging it moves the window, as a title bar
-// would.
+// window's title in bold white on a blue gradient, and at its right end the border icons the
+// window has, no more. Dragging it moves the window, as a title bar would; where the window can be
+// maximised a double click maximises or restores it; a right click opens the window's system menu.
 #include <QLabel>
+
+class QToolButton;
 
 class PaintedCaption : public QLabel
 {
     Q_OBJECT
 public:
-    // Shows the title of `window`, and follows it when it changes.
-    explicit PaintedCaption(QWidget* window);
+    enum Button { NoButton = 0, MaximiseButton = 1, CloseButton = 2 };
+    Q_DECLARE_FLAGS(Buttons, Button)
+
+    // Shows the title of `window`, and follows it when it changes; the window's maker places it.
+    explicit PaintedCaption(QWidget* window, Buttons buttons = NoButton);
+
+    // Gives `window` a frame without the window manager's title bar and a caption across its top,
+    // above whatever the window lays out, with the border icons `buttons`; the window can be
+    // resized by its border when `resizable`. The caller sizes the window with the caption's height
+    // added to its client area.
+    static PaintedCaption* acrossTheTop(QWidget* window, Buttons buttons, bool resizable);
+
+    Buttons buttons() const { return m_buttons; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -17,7 +31,18 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void toggleMaximised();
+    void showWindowState();
+
+    Buttons m_buttons;
+    bool m_acrossTheTop = false;
+    QToolButton* m_maximise = nullptr;
+    QToolButton* m_close = nullptr;
     QPoint m_grab; // where the window was held, from its top left; null when not dragged
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(PaintedCaption::Buttons)

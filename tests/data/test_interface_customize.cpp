@@ -312,13 +312,13 @@ TEST_F(InterfaceTest, NothingIsCutInAnyPresetAtTheSmallestSize)
     createModule();
     TfrmCustomizeInterface window;
     window.resize(window.minimumSize());
-    EXPECT_EQ(window.minimumSize(), QSize(525, 350));
+    EXPECT_EQ(window.contentsRect().size(), QSize(525, 350)); // below the caption bar
     window.show();
     for (const PresetCase& p : Presets) {
         SCOPED_TRACE(p.button);
         window.findChild<GraphicButton*>(QString::fromLatin1(p.button))->click();
         QCoreApplication::processEvents();
-        EXPECT_EQ(window.size(), QSize(525, 350));
+        EXPECT_EQ(window.contentsRect().size(), QSize(525, 350));
         for (QWidget* w : window.findChildren<QWidget*>()) {
             if (!w->isVisible() || !(qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w))
                 || qobject_cast<QLineEdit*>(w->parentWidget()))

@@ -5,6 +5,7 @@
 // frames test with a window manager (openbox).
 #include "MainWindowFixture.h"
 
+#include "PaintedCaption.h"
 #include "ProgramBlock.h"
 #include "TempDatabase.h"
 
@@ -149,14 +150,33 @@ bool titleBar(QWidget* window)
     return extents.size() == 4 && extents[2].toInt() > extents[0].toInt() + 4;
 }
 
-// Each window asks for the border icons its design gives it: the main window a system menu and a
-// minimise box on a fixed frame; the message box none at all (it is closed by its buttons, and
-// paints its own caption bar, as the window manager's title bar may carry icons of its own); the
+// The border icons a user meets: on a title bar of the window manager's, one for each action it
+// allows (openbox allows minimising every window whatever the window asks); without one, those of
+// the window's painted caption, whose right click opens the system menu.
+Frame shownFrame(QWidget* window)
+{
+    if (titleBar(window)) {
+        const QString actions = xprop(window, "_NET_WM_ALLOWED_ACTIONS");
+        return {true, actions.contains(QStringLiteral("_NET_WM_ACTION_CLOSE")),
+                actions.contains(QStringLiteral("_NET_WM_ACTION_MINIMIZE")),
+                actions.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE_HORZ"))};
+    }
+    const auto* caption = window->findChild<PaintedCaption*>(QStringLiteral("ElFormCaption1"));
+    if (!caption)
+        return {false, false, false, false};
+    const auto buttons = caption->buttons();
+    return {buttons != PaintedCaption::NoButton, buttons.testFlag(PaintedCaption::CloseButton), false,
+            buttons.testFlag(PaintedCaption::MaximiseButton)};
+}
+
+// Each window has the border icons its design gives it: the main window a system menu and a
+// minimise box on a fixed frame; the message box none at all (it is closed by its buttons); the
 // options window a close box on a fixed frame; the customisation window and the pop-up reading
 // resizable tool windows with a close box; the reading windows a system menu and a maximise box
-// but no minimise box, resizable. (A window manager may offer more than a window asks for:
-// openbox always offers minimise and close, and maximise for what can be resized.)
-TEST(WindowFrames, AskForTheirOwnBorderIcons)
+// but no minimise box, resizable. Each asks the window manager for them (_MOTIF_WM_HINTS); where
+// the window manager would add icons the window must not have, the window paints its own caption
+// bar and asks for a frame without a title bar.
+TEST(WindowFrames, HaveTheirOwnBorderIconsOnly)
 {
     if (qEnvironmentVariableIsEmpty(InnerRun)) {
         if (!runUnderX("WindowFrames.*", true))
@@ -169,12 +189,12 @@ TEST(WindowFrames, AskForTheirOwnBorderIcons)
     ASSERT_TRUE(database.isValid()) << qPrintable(database.error());
     struct Seen
     {
-        Frame asked;
+        Frame asked, shown;
         bool resizable, titleBar;
     };
     QMap<QString, Seen> seen;
     auto look = [&](const QString& name, QWidget* window) {
-        seen[name] = {askedFrame(window), resizable(window), titleBar(window)};
+        seen[name] = {askedFrame(window), shownFrame(window), resizable(window), titleBar(window)};
     };
     auto lookModal = [&](const QString& name, const std::function<void()>& open) {
         whileModal<bool>(open, [&](QWidget* window) { look(name, window); return true; }, false);
@@ -184,7 +204,11 @@ TEST(WindowFrames, AskForTheirOwnBorderIcons)
         lookModal(QStringLiteral("message"), [] { ShowMsgDlg(QStringLiteral(u"Ất Ệ Ố"), 0, 0); });
         lookModal(QStringLiteral("options"), [] { frmMain->acTuychonHethong->trigger(); });
         lookModal(QStringLiteral("customisation"), [] { frmMain->acTuychonGiaodien->trigger(); });
-        lookModal(QStringLiteral("reading"), [] { frmMain->btnHocDichClick(); });
+        lookModal(QStringLiteral("study"), [] { frmMain->btnHocDichClick(); });
+        lookModal(QStringLiteral("Mai Hoa detail"), [] {
+            frmMain->btnMaihoaClick();
+            frmMain->acChitietQueMaiHoaExecute();
+        });
         lookModal(QStringLiteral("pop-up reading"), [] { frmMain->acThongtinDich->trigger(); });
         frmMain->close();
     });
@@ -193,20 +217,22 @@ TEST(WindowFrames, AskForTheirOwnBorderIcons)
     const struct
     {
         const char* name;
-        Frame asked; // menu, close, minimise, maximise
+        Frame asked, shown; // menu, close, minimise, maximise
         bool resizable, titleBar;
     } expected[] = {
-        {"main", {true, true, true, false}, false, true},
-        {"message", {false, false, false, false}, false, false},
-        {"options", {true, true, false, false}, false, true},
-        {"customisation", {true, true, false, false}, true, true},
-        {"reading", {true, true, false, true}, true, true},
-        {"pop-up reading", {true, true, false, false}, true, true},
+        {"main", {true, true, true, false}, {true, true, true, false}, false, true},
+        {"message", {false, false, false, false}, {false, false, false, false}, false, false},
+        {"options", {false, true, false, false}, {true, true, false, false}, false, false},
+        {"customisation", {false, true, false, false}, {true, true, false, false}, true, false},
+        {"study", {false, true, false, true}, {true, true, false, true}, true, false},
+        {"Mai Hoa detail", {false, true, false, true}, {true, true, false, true}, true, false},
+        {"pop-up reading", {false, true, false, false}, {true, true, false, false}, true, false},
     };
     for (const auto& e : expected) {
         const QString name = QString::fromLatin1(e.name);
         ASSERT_TRUE(seen.contains(name)) << e.name << " did not open";
         EXPECT_EQ(seen[name].asked, e.asked) << e.name;
+        EXPECT_EQ(seen[name].shown, e.shown) << e.name;
         EXPECT_EQ(seen[name].resizable, e.resizable) << e.name;
         EXPECT_EQ(seen[name].titleBar, e.titleBar) << e.name;
     }
