@@ -27,6 +27,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -473,6 +474,47 @@ TEST_F(ReportTest, SaveDialogOpensInDocumentsOrElseHome)
         EXPECT_TRUE(suggested.endsWith(QStringLiteral(".pdf"))) << qPrintable(suggested);
     }
     QDir(documents).removeRecursively();
+}
+
+// The save dialog's file list writes sizes and dates as the program's language does, not as the
+// system's ("1.5 KiB", "6/9/24 2:05 PM").
+TEST_F(ReportTest, SaveDialogListsSizesAndDatesInTheProgramsLanguage)
+{
+    Report report(QStringLiteral("r"), QStringLiteral("m"), QStringLiteral("d"));
+    report.setLayout(frame(100, 30));
+    bind(report, 1);
+    report.prepare();
+    ReportPreview preview(&report);
+    const QLocale was;
+    QLocale::setDefault(QLocale(QLocale::Vietnamese, QLocale::Vietnam));
+
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("a.pdf")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(1536, 'x'));
+    file.flush();
+    ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2024, 6, 9), QTime(14, 5)), QFileDevice::FileModificationTime));
+    file.close();
+
+    QStringList shown;
+    whenShown<QFileDialog>([&](QFileDialog& dialog) {
+        dialog.setDirectory(folder.path());
+        const auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+        QModelIndex row;
+        waitUntil([&] {
+            const QModelIndex root = view->rootIndex();
+            for (int r = 0; r < view->model()->rowCount(root); ++r)
+                if (view->model()->index(r, 0, root).data().toString() == QStringLiteral("a.pdf"))
+                    row = view->model()->index(r, 0, root);
+            return row.isValid();
+        });
+        for (int column : {1, 3})
+            shown << row.siblingAtColumn(column).data().toString();
+        dialog.reject();
+    });
+    preview.saveAsPdf();
+    QLocale::setDefault(was);
+    EXPECT_EQ(shown, QStringList({QStringLiteral("1,5 kB"), QStringLiteral("09/06/2024 14:05")}));
 }
 
 // Writes over a file find their limit here, as on a disk that fills while the file is written.
