@@ -11,6 +11,7 @@
 #include "Tuychon.h"
 #include "test_interface_support.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
@@ -363,4 +364,8 @@ TEST_F(InterfaceTest, SampleEditorsShareOneFontAndTheDateReadsDayMonthYear)
     for (const QLabel* label : window.pnCustomize->findChildren<QLabel*>())
         EXPECT_EQ(QFontInfo(label->font()).pixelSize(), name.pixelSize()) << label->text().toStdString();
     EXPECT_EQ(window.dxDateEdit1->text(), QStringLiteral("01/01/2010"));
+    // Its calendar pop-up names the month in Vietnamese, whatever the system speaks.
+    const auto* month = window.dxDateEdit1->calendarWidget()->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+    ASSERT_NE(month, nullptr);
+    EXPECT_EQ(month->text(), QStringLiteral(u"Tháng 1"));
 }
