@@ -11,6 +11,7 @@
 #include "frmDMIChing.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSpinBox>
@@ -87,22 +88,27 @@ void TfrmMain::acMoThongtinExecute()
             return true;
 
         const QString name = qryNguoi->asString(QStringLiteral("HO_TEN"));
+        // A record the inputs cannot hold is told, not half-opened.
+        const auto refuse = [&name](const QString& field, const QString& problem) {
+            ShowMsgDlg(QStringLiteral(u"Không mở được thông tin của \"%1\": %2 %3.").arg(name, field, problem), 0, 2);
+            return false;
+        };
         QList<int> values;
         for (const BirthField& field : birthFields(edtBattuYear)) {
             const QVariant value = qryNguoi->value(QString::fromLatin1(field.field));
             const int number = value.toInt();
-            // A record the inputs cannot hold is told, not half-opened.
-            if (value.isNull() || number < field.minimum || number > field.maximum) {
-                ShowMsgDlg(value.isNull() ? QStringLiteral(u"Không mở được thông tin của \"%1\": %2 còn trống.")
-                                                .arg(name, field.caption)
-                                          : QStringLiteral(u"Không mở được thông tin của \"%1\": %2 không hợp lệ (%3).")
-                                                .arg(name, field.caption)
-                                                .arg(number),
-                           0, 2);
-                return false;
-            }
+            if (value.isNull())
+                return refuse(field.caption, QStringLiteral(u"còn trống"));
+            if (number < field.minimum || number > field.maximum)
+                return refuse(field.caption, QStringLiteral(u"không hợp lệ (%1)").arg(number));
             values.append(number);
         }
+        // So is a day its month does not have (31/02, 29/02 of a common year).
+        if (!QDate::isValid(values[4], values[3], values[2]))
+            return refuse(QStringLiteral(u"ngày sinh"), QStringLiteral(u"không hợp lệ (%1/%2/%3)")
+                                                          .arg(values[2], 2, 10, QLatin1Char('0'))
+                                                          .arg(values[3], 2, 10, QLatin1Char('0'))
+                                                          .arg(values[4]));
         CurrentPersonName = name;
         edtBattuHour->setTime(QTime(values[0], values[1], 0));
         edtBattuDay->setCurrentIndex(values[2] - 1);

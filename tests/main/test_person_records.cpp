@@ -287,6 +287,9 @@ TEST_F(PersonRecordsTest, UnusableStoredRecordIsToldAndNotOpened)
         {{7, 45, 3, 2, 1900, 0}, u"Không mở được thông tin của \"Hà Ấn\": năm sinh không hợp lệ (1900)."},
         {{7, 45, 3, 2, 2101, 0}, u"Không mở được thông tin của \"Hà Ấn\": năm sinh không hợp lệ (2101)."},
         {{7, 45, 3, 2, 1985, 2}, u"Không mở được thông tin của \"Hà Ấn\": giới tính không hợp lệ (2)."},
+        {{7, 45, 31, 2, 1985, 0}, u"Không mở được thông tin của \"Hà Ấn\": ngày sinh không hợp lệ (31/02/1985)."},
+        {{7, 45, 29, 2, 1985, 0}, u"Không mở được thông tin của \"Hà Ấn\": ngày sinh không hợp lệ (29/02/1985)."},
+        {{7, 45, 31, 4, 2000, 0}, u"Không mở được thông tin của \"Hà Ấn\": ngày sinh không hợp lệ (31/04/2000)."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.message).toStdString());
