@@ -26,25 +26,14 @@ std::unique_ptr<TInterfaceDM> interfaceModule;
 std::unique_ptr<TIchingDM> dataModule;
 
 // 10:00 on 4 Feb 1990, a man: Hỏa Địa Tấn, nguyên đường line 2; its line 4 is yang.
-THaLacChartInputs chart()
-{
-    THaLacChartInputs in;
-    in.Hour = 10;
-    in.Day = 4;
-    in.Month = 2;
-    in.Year = 1990;
-    in.Sex = 1;
-    in.HoaCong = QStringLiteral(u"Có (KHẢM - Quẻ Hỗ)");
-    in.TNK = QStringLiteral(u"Không có");
-    in.DNK = QStringLiteral(u"Có (LY)");
-    return in;
-}
+const TBirthMoment Birth{10, 0, 4, 2, 1990, 1};
 
 void OpenDetailWindowWithBothPages(benchmark::State& state)
 {
+    const THaLacChart chart = ComputeHaLacChart(Birth);
     for (auto _ : state) {
         TfrmHaLacChitiet F;
-        FillHaLacChitiet(F, chart());
+        FillHaLacChitiet(F, chart);
         benchmark::DoNotOptimize(F.qryDaivanHau->recordCount());
     }
 }
@@ -52,7 +41,7 @@ void OpenDetailWindowWithBothPages(benchmark::State& state)
 void OpenAnnualWindowOfNineYears(benchmark::State& state)
 {
     TfrmHaLacChitiet F;
-    FillHaLacChitiet(F, chart());
+    FillHaLacChitiet(F, ComputeHaLacChart(Birth));
     F.qryDaivanTT->locate(QStringLiteral("STT_HAO"), {4});
     for (auto _ : state) {
         TfrmLuuNien W(&F);

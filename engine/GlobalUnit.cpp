@@ -126,6 +126,14 @@ void GetCanChiNames(TStemNumber Stem, TBranchNumber Branch, QString &StemName, Q
         BranchName = tableText(BranchNames[Branch - 1]);
 }
 
+QString CanChiText(TStemNumber Stem, TBranchNumber Branch)
+{
+    QString stemName;
+    QString branchName;
+    GetCanChiNames(Stem, Branch, stemName, branchName);
+    return stemName + QLatin1Char(' ') + branchName;
+}
+
 void GetNapAm(TStemNumber Stem, TBranchNumber Branch, QString &Element, QString &Name)
 {
     if (Stem < 1 || Stem > 10 || Branch < 1 || Branch > 12)

@@ -86,6 +86,9 @@ void HourCanChi(std::int32_t Hour, std::int32_t Day, std::int32_t Month, std::in
 // Names of a stem (1 to 10) and a branch (1 to 12); each output is set only when its number is in range.
 void GetCanChiNames(TStemNumber Stem, TBranchNumber Branch, QString &StemName, QString &BranchName);
 
+// Can-chi name of a pillar as the windows write it: stem name, one blank, branch name.
+QString CanChiText(TStemNumber Stem, TBranchNumber Branch);
+
 // Element word ("KIM", "HỎA", "MỘC", "THỔ", "THỦY") and Nạp âm text of a stem and branch, looked up by
 // their groups of two; a stem or branch out of range leaves both outputs untouched.
 void GetNapAm(TStemNumber Stem, TBranchNumber Branch, QString &Element, QString &Name);

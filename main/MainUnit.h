@@ -7,12 +7,14 @@
 // MainUnitBuild.cpp (building the components), MainUnitCalendar.cpp (the calendar page) and
 // MainUnitHexagram.cpp (the hexagram figure shared by three pages).
 #include "GlobalUnit.h"
+#include "HaLacChart.h"
 
 #include <QIcon>
 #include <QList>
 #include <QWidget>
 #include <array>
 #include <initializer_list>
+#include <optional>
 
 class CaptionStrip;
 class ClockControl;
@@ -355,8 +357,10 @@ private:
     // missing. One or two hexagrams, asked in one statement.
     bool refuseMissingRows(std::initializer_list<TBookRows> needs);
     DatasetQuery* FRowCheck = nullptr;
-    // Stem name, one blank, branch name.
-    static QString canChiText(TStemNumber stem, TBranchNumber branch);
+    // The chart the birth-chart page shows, which its detail command opens; none while the page
+    // shows no result.
+    std::optional<THaLacChart> m_battuChart;
+    void showBattuChart(const THaLacChart& chart);
     void openCompanionFile(const QString& fileName);
     void placeTipWindow(QWidget* tip);
 

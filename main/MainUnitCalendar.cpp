@@ -52,19 +52,19 @@ void TfrmMain::ShowCalendarInfo()
     TStemNumber monthStem = 0, yearStem = 0;
     TBranchNumber monthBranch = 0, yearBranch = 0;
     YearMonthCanChi(lunarMonth, lunarYear, monthStem, monthBranch, yearStem, yearBranch);
-    lblCCYear->setText(canChiText(yearStem, yearBranch));
-    lblCCMonth->setText(canChiText(monthStem, monthBranch));
+    lblCCYear->setText(CanChiText(yearStem, yearBranch));
+    lblCCMonth->setText(CanChiText(monthStem, monthBranch));
 
     TStemNumber dayStem = 0;
     TBranchNumber dayBranch = 0;
     DayCanChi(day, month, year, dayStem, dayBranch);
-    lblCCDay->setText(canChiText(dayStem, dayBranch));
+    lblCCDay->setText(CanChiText(dayStem, dayBranch));
 
     TStemNumber firstHourStem = 0, hourStem = 0;
     TBranchNumber hourBranch = 0;
     HourCanChi(Clock::now().time().hour(), day, month, year, firstHourStem, hourStem, hourBranch);
-    lblNowHour->setText(canChiText(hourStem, hourBranch));
-    lblBeginHour->setText(canChiText(firstHourStem, 1));
+    lblNowHour->setText(CanChiText(hourStem, hourBranch));
+    lblBeginHour->setText(CanChiText(firstHourStem, 1));
 }
 
 void TfrmMain::pmvCalendarDayChange()

@@ -1,5 +1,5 @@
-// What the Mai Hoa, birth-chart and dice pages share: the check of the day of the month, the check
-// that the book holds a hexagram's rows, and can-chi names as the pages write them.
+// What the Mai Hoa, birth-chart and dice pages share: the check of the day of the month and the check
+// that the book holds a hexagram's rows.
 #include "MainUnit.h"
 
 #include "ChitietMaiHoa.h"
@@ -61,12 +61,4 @@ bool TfrmMain::refuseMissingRows(std::initializer_list<TBookRows> needs)
     const TBookRows& missing = sameRows || rowsFound(first, first) != wanted(first) ? first : second;
     ShowMsgDlg(MissingHexagramMessage(missing.Upper, missing.Lower), 0, 3);
     return true;
-}
-
-QString TfrmMain::canChiText(TStemNumber stem, TBranchNumber branch)
-{
-    QString stemName;
-    QString branchName;
-    GetCanChiNames(stem, branch, stemName, branchName);
-    return stemName + QLatin1Char(' ') + branchName;
 }

@@ -158,10 +158,10 @@ void TfrmMain::acQueMaiHoaExecute()
     DayCanChi(std::uint16_t(Day), std::uint16_t(Month), std::uint16_t(Year), dayStem, dayBranch);
     MonthCanChi(lunarMonth, lunarYear, monthStem, monthBranch);
     YearCanChi(lunarYear, yearStem, yearBranch);
-    lbGioCCMH->setText(canChiText(hourStem, hourBranch));
-    lbNgayCCMH->setText(canChiText(dayStem, dayBranch));
-    lbThangCCMH->setText(canChiText(monthStem, monthBranch));
-    lbNamCCMH->setText(canChiText(yearStem, yearBranch));
+    lbGioCCMH->setText(CanChiText(hourStem, hourBranch));
+    lbNgayCCMH->setText(CanChiText(dayStem, dayBranch));
+    lbThangCCMH->setText(CanChiText(monthStem, monthBranch));
+    lbNamCCMH->setText(CanChiText(yearStem, yearBranch));
 }
 
 void TfrmMain::acChitietQueMaiHoaExecute()

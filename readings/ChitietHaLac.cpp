@@ -44,23 +44,6 @@ const QStringList NuclearSql{QStringLiteral("select * from que"),
                              QStringLiteral("where que.thuong_quai_que = :THUONG_QUAI and "),
                              QStringLiteral("      que.ha_quai_que = :HA_QUAI")};
 
-const QString Indent = QStringLiteral("    ");
-
-// The sign on the hexagram's own trigrams, else on its nuclear hexagram's, as the detail window
-// words it.
-template <typename Test>
-QString signCaption(Test test, TTrigramCode upper, TTrigramCode lower, TTrigramCode nuclearUpper,
-                    TTrigramCode nuclearLower)
-{
-    TTrigramCode trigram = 0;
-    QString name;
-    if (test(upper, lower, trigram, name))
-        return SignCaption(SignFound::OnHexagram, name, true);
-    if (test(nuclearUpper, nuclearLower, trigram, name))
-        return SignCaption(SignFound::OnNuclearOnly, name, true);
-    return SignCaption(SignFound::NotFound, QString(), true);
-}
-
 } // namespace
 
 TfrmHaLacChitiet::TfrmHaLacChitiet(QWidget* owner)
@@ -122,11 +105,10 @@ void TfrmHaLacChitiet::LoadTienThienPage()
 
     ThuongQuaiHoTT = HaQuaiHoTT = 0;
     SttQueHoTT = NuclearHexagram(FSttQueTT, ThuongQuaiHoTT, HaQuaiHoTT);
-    lbHoaCongTT->setText(signCaption(
-        [&](TTrigramCode a, TTrigramCode b, TTrigramCode& t, QString& n) {
-            return HoaCong(std::uint8_t(FNgaySinh), std::uint8_t(FThangSinh), a, b, t, n);
-        },
-        FThuongQuaiTT, FHaQuaiTT, ThuongQuaiHoTT, HaQuaiHoTT));
+    const THaLacSigns signs =
+        SeekHaLacSigns(FNgaySinh, FThangSinh, FCanNam, FChiNam, FThuongQuaiTT, FHaQuaiTT, ThuongQuaiHoTT, HaQuaiHoTT);
+    // Only Hóa công: the nguyên khí signs stay as the opener set them.
+    lbHoaCongTT->setText(SignCaption(signs.HoaCong, true));
 
     qryQueHoTT->close();
     qryQueHoTT->setParam(QStringLiteral("THUONG_QUAI"), ThuongQuaiHoTT);
@@ -164,19 +146,11 @@ void TfrmHaLacChitiet::LoadHauThienPage()
     lbNguyenDuongHau->setText(LineCaption(LineCaptionIndented(), FNguyenDuongHT,
                                           qryDaivanHau->asInteger(QStringLiteral("AM_DUONG_HAO"))));
 
-    lbHoaCongHau->setText(signCaption(
-        [&](TTrigramCode a, TTrigramCode b, TTrigramCode& t, QString& n) {
-            return HoaCong(std::uint8_t(FNgaySinh), std::uint8_t(FThangSinh), a, b, t, n);
-        },
-        FThuongQuaiHT, FHaQuaiHT, ThuongQuaiHoHT, HaQuaiHoHT));
-    lbTNKHau->setText(signCaption(
-        [&](TTrigramCode a, TTrigramCode b, TTrigramCode& t, QString& n) {
-            return ThienNguyenKhi(FCanNam, a, b, t, n);
-        },
-        FThuongQuaiHT, FHaQuaiHT, ThuongQuaiHoHT, HaQuaiHoHT));
-    lbDNKHau->setText(signCaption(
-        [&](TTrigramCode a, TTrigramCode b, TTrigramCode& t, QString& n) { return DiaNguyenKhi(FChiNam, a, b, t, n); },
-        FThuongQuaiHT, FHaQuaiHT, ThuongQuaiHoHT, HaQuaiHoHT));
+    const THaLacSigns signs =
+        SeekHaLacSigns(FNgaySinh, FThangSinh, FCanNam, FChiNam, FThuongQuaiHT, FHaQuaiHT, ThuongQuaiHoHT, HaQuaiHoHT);
+    lbHoaCongHau->setText(SignCaption(signs.HoaCong, true));
+    lbTNKHau->setText(SignCaption(signs.ThienNguyenKhi, true));
+    lbDNKHau->setText(SignCaption(signs.DiaNguyenKhi, true));
 
     qryQueHoHT->close();
     qryQueHoHT->setParam(QStringLiteral("THUONG_QUAI"), ThuongQuaiHoHT);
@@ -209,6 +183,9 @@ bool TfrmHaLacChitiet::PrepareLuuNien(TfrmLuuNien& window)
     if (!CurrentMajorPeriod(period))
         return false;
     const bool pre = pgHaLac->currentIndex() == 0;
+    // The first year of a nine-year period follows the yang of the birth year's stem, which the
+    // engine keeps from the last chart it computed: this window's chart is the one that counts.
+    StemHaLacNumber(FCanNam);
     FillLuuNien(pre ? FThuongQuaiTT : FThuongQuaiHT, pre ? FHaQuaiTT : FHaQuaiHT, period.StartAge, period.Line,
                 period.Yang);
     window.FHaoDuong = period.Yang;
@@ -305,44 +282,47 @@ void TfrmHaLacChitiet::lbvisittoClick()
     ShellOpen::openAddress(MakerWebPage, ShellOpen::ShowMode::Normal);
 }
 
-void FillHaLacChitiet(TfrmHaLacChitiet& window, const THaLacChartInputs& in)
+void FillHaLacChitiet(TfrmHaLacChitiet& F, const THaLacChart& chart)
 {
-    TfrmHaLacChitiet* F = &window;
-    F->FGioSinh = in.Hour;
-    F->FNgaySinh = in.Day;
-    F->FThangSinh = in.Month;
-    F->FNamSinh = in.Year;
-    F->FGioiTinh = in.Sex;
-    FourPillars(F->FGioSinh, F->FNgaySinh, F->FThangSinh, F->FNamSinh, F->FCanGio, F->FChiGio, F->FCanNgay,
-                F->FChiNgay, F->FCanThang, F->FChiThang, F->FCanNam, F->FChiNam);
-    HaLacBirthHexagram(F->FGioSinh, F->FNgaySinh, F->FThangSinh, F->FNamSinh, TSexCode(F->FGioiTinh), F->FThuongQuaiTT,
-                       F->FHaQuaiTT);
-    HexagramOfTrigrams(F->FThuongQuaiTT, F->FHaQuaiTT, F->FSttQueTT, F->FTenQueTT);
-    F->FNguyenDuongTT = NguyenDuongLine(F->FSttQueTT, std::uint8_t(F->FGioSinh), std::uint8_t(F->FNgaySinh),
-                                        std::uint8_t(F->FThangSinh), TSexCode(F->FGioiTinh));
-    F->lbHoaCongTT->setText(Indent + in.HoaCong);
-    F->lbTNKTT->setText(Indent + in.TNK);
-    F->lbDNKTT->setText(Indent + in.DNK);
-    F->FTietKhi = in.TietKhi;
-    F->FBieuTuong = in.BieuTuong;
-    F->FHopMuaSinh = in.HopMuaSinh;
-    F->FSoAm = in.SoAm;
-    F->FSoDuong = in.SoDuong;
-    F->FAmDuong = in.AmDuong;
-    F->FCanChi = QStringLiteral(u"giờ ") + in.HourPillar + QStringLiteral(", ") + QStringLiteral(u"ngày ") + in.DayPillar
-        + QStringLiteral(", ") + QStringLiteral(u"tháng ") + in.MonthPillar + QStringLiteral(", ")
-        + QStringLiteral(u"năm ") + in.YearPillar;
-    F->FDuongLich = QString::number(in.Hour) + QStringLiteral(u" giờ ") + QString::number(in.Minute)
-        + QStringLiteral(", ") + QStringLiteral(u"ngày ") + in.DayText + QStringLiteral("/") + in.MonthText
-        + QStringLiteral("/") + in.YearText;
-    F->LoadTienThienPage();
-    PostHeavenHexagram(F->FThuongQuaiTT, F->FHaQuaiTT, F->FNguyenDuongTT, F->FThuongQuaiHT, F->FHaQuaiHT,
-                       F->FNguyenDuongHT);
-    HexagramOfTrigrams(F->FThuongQuaiHT, F->FHaQuaiHT, F->FSttQueHT, F->FTenQueHT);
-    F->LoadHauThienPage();
+    F.FGioSinh = chart.Birth.Hour;
+    F.FNgaySinh = chart.Birth.Day;
+    F.FThangSinh = chart.Birth.Month;
+    F.FNamSinh = chart.Birth.Year;
+    F.FGioiTinh = chart.Birth.Sex;
+    F.FCanGio = chart.HourStem;
+    F.FChiGio = chart.HourBranch;
+    F.FCanNgay = chart.DayStem;
+    F.FChiNgay = chart.DayBranch;
+    F.FCanThang = chart.MonthStem;
+    F.FChiThang = chart.MonthBranch;
+    F.FCanNam = chart.YearStem;
+    F.FChiNam = chart.YearBranch;
+    F.FThuongQuaiTT = chart.Upper;
+    F.FHaQuaiTT = chart.Lower;
+    F.FSttQueTT = chart.Number;
+    F.FTenQueTT = chart.Name;
+    F.FNguyenDuongTT = chart.Line;
+    F.lbHoaCongTT->setText(SignCaption(chart.Signs.HoaCong, true));
+    F.lbTNKTT->setText(SignCaption(chart.Signs.ThienNguyenKhi, true));
+    F.lbDNKTT->setText(SignCaption(chart.Signs.DiaNguyenKhi, true));
+    F.FTietKhi = chart.SolarTerm;
+    F.FBieuTuong = chart.NapAmText();
+    F.FHopMuaSinh = chart.FitText();
+    F.FSoAm = QString::number(chart.EvenSum);
+    F.FSoDuong = QString::number(chart.OddSum);
+    F.FAmDuong = chart.AgeText();
+    F.FCanChi = chart.PillarsText();
+    F.FDuongLich = chart.SolarBirthText();
+    F.LoadTienThienPage();
+    F.FThuongQuaiHT = chart.PostUpper;
+    F.FHaQuaiHT = chart.PostLower;
+    F.FNguyenDuongHT = chart.PostLine;
+    F.FSttQueHT = chart.PostNumber;
+    F.FTenQueHT = chart.PostName;
+    F.LoadHauThienPage();
 }
 
-void ShowHaLacChitiet(QWidget* owner, const THaLacChartInputs& inputs)
+void ShowHaLacChitiet(QWidget* owner, const THaLacChart& chart)
 {
-    ShowReadingWindow<TfrmHaLacChitiet>(owner, true, [&](TfrmHaLacChitiet& F) { FillHaLacChitiet(F, inputs); });
+    ShowReadingWindow<TfrmHaLacChitiet>(owner, true, [&](TfrmHaLacChitiet& F) { FillHaLacChitiet(F, chart); });
 }

@@ -4,10 +4,11 @@
 // the ages of their major periods, and a third page with the ten good and ten bad patterns. From a
 // major-period line it opens the annual reading; its print command prints the page's reading.
 //
-// The opener fills the public fields, calls LoadTienThienPage, computes the post-heaven fields,
-// calls LoadHauThienPage and shows the window modally (FillHaLacChitiet does all of it but the
-// showing). The window's queries are closed when it closes, and when it is destroyed unclosed.
+// The opener fills the public fields from a computed chart, calls LoadTienThienPage, fills the
+// post-heaven fields, calls LoadHauThienPage and shows the window modally (FillHaLacChitiet does
+// all of it but the showing). The window's queries are closed when it closes, and when it is destroyed unclosed.
 #include "GlobalUnit.h"
+#include "HaLacChart.h"
 #include "ReadingWindow.h"
 
 #include <QString>
@@ -176,27 +177,10 @@ private:
     QWidget* buildPatternsPage();
 };
 
-// What the birth-chart page hands the detail window: the inputs as read and the texts of its labels.
-struct THaLacChartInputs
-{
-    int Hour = 0;
-    int Minute = 0;
-    int Day = 1;
-    int Month = 1;
-    int Year = 1901;
-    int Sex = 1;
-    // Texts of the birth-chart page's labels, as shown.
-    QString HoaCong, TNK, DNK;
-    QString TietKhi, BieuTuong, HopMuaSinh, SoAm, SoDuong, AmDuong;
-    QString HourPillar, DayPillar, MonthPillar, YearPillar;
-    // Texts of the day, month and year inputs ("04", "02", "1990").
-    QString DayText, MonthText, YearText;
-};
+// The detail command's work before the window shows: the chart into F's fields and both pages
+// loaded.
+void FillHaLacChitiet(TfrmHaLacChitiet& F, const THaLacChart& chart);
 
-// The detail command's work before the window shows: the chart of `inputs` computed into F's
-// fields and both pages loaded.
-void FillHaLacChitiet(TfrmHaLacChitiet& F, const THaLacChartInputs& inputs);
-
-// The detail command: the window on the chart of `inputs`, owned by `owner`, built under the
-// hour-glass and shown modally.
-void ShowHaLacChitiet(QWidget* owner, const THaLacChartInputs& inputs);
+// The detail command: the window on `chart`, owned by `owner`, built under the hour-glass and shown
+// modally.
+void ShowHaLacChitiet(QWidget* owner, const THaLacChart& chart);

@@ -286,20 +286,6 @@ QString LocateLineCaption(DatasetQuery* lines, int line, const QString& prefix, 
     return LineCaption(prefix, line, lines->asInteger(QStringLiteral("AM_DUONG_HAO")));
 }
 
-QString SignCaption(SignFound found, const QString& trigramName, bool indented)
-{
-    const QString indent = indented ? QStringLiteral("    ") : QString();
-    switch (found) {
-    case SignFound::OnHexagram:
-        return indent + QStringLiteral(u"Có (") + trigramName + QStringLiteral(")");
-    case SignFound::OnNuclearOnly:
-        return indent + QStringLiteral(u"Có (") + trigramName + QStringLiteral(u" - Quẻ Hỗ)");
-    case SignFound::NotFound:
-        break;
-    }
-    return indent + QStringLiteral(u"Không có");
-}
-
 // ---- Rows the windows rely on ----
 
 QString MissingHexagramMessage(THexagramNumber number)

@@ -2,7 +2,7 @@
 // What every reading window does the same way: a modal window built for one use, styled on
 // creation, with its own queries on the shared connection that it closes in a fixed order when it
 // closes; hexagram pictures whose kind comes from the row's KIEU_HINH; line grids that paint the
-// marked line red; the line and sign captions; and the opening of a window under the hour-glass,
+// marked line red; the line captions; and the opening of a window under the hour-glass,
 // where a hexagram or line the database lacks is told to the user instead of opening a window.
 #include "DBGraphicEdit.h"
 #include "DBGridModel.h"
@@ -139,10 +139,6 @@ QString LineCaption(const QString& prefix, int line, int amDuong);
 // Moves `lines` to the row of `line` and gives its caption from that row's AM_DUONG_HAO. Throws
 // ReadingDataMissing naming hexagram `hexagram` when there is no such row.
 QString LocateLineCaption(DatasetQuery* lines, int line, const QString& prefix, THexagramNumber hexagram);
-
-enum class SignFound { OnHexagram, OnNuclearOnly, NotFound };
-// "Có (name)", "Có (name - Quẻ Hỗ)" or "Không có", with four blanks before when `indented`.
-QString SignCaption(SignFound found, const QString& trigramName, bool indented);
 
 // ---- Rows the windows rely on ----
 

@@ -1,6 +1,7 @@
 // The birth-chart page: the Bát tự Hà Lạc chart of a birth and the page's two states.
 #include "MainWindowFixture.h"
 
+#include "ChitietHaLac.h"
 #include "DatasetConnection.h"
 #include "GradientPanel.h"
 #include "LayoutGroup.h"
@@ -209,6 +210,47 @@ TEST_F(BattuPageTest, RefusedInputsLeaveThePageWithoutResult)
         EXPECT_EQ(boxes.texts(), QStringList{c.message});
         EXPECT_FALSE(resultShown());
         EXPECT_EQ(shown(), before);
+    }
+}
+
+TEST_F(BattuPageTest, DetailWindowTakesTheChartThePageShows)
+{
+    struct Case
+    {
+        int hour, day, month, year, sex;
+        const char* hexagram;
+        const char* line;
+        const char* solarBirth;
+    };
+    const Case cases[] = {
+        {10, 4, 2, 1990, 1, "HỎA ĐỊA TẤN", "    Hào 2, Âm", "10 giờ 40, ngày 04/02/1990"},
+        {16, 4, 2, 1990, 1, "ĐỊA THIÊN THÁI", "    Hào 6, Âm", "16 giờ 40, ngày 04/02/1990"},
+        {23, 10, 2, 1901, 0, "THỦY PHONG TỈNH", "    Hào 2, Dương", "23 giờ 40, ngày 10/02/1901"},
+    };
+    window->btnBattuClick();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hexagram);
+        setBirth(c.hour, c.day, c.month, c.year, c.sex);
+        window->btnLayQueBattu->click();
+        const TfrmMain& w = *window;
+        QStringList page{w.lblQueDich->text(), QString::fromUtf8(c.line), QStringLiteral("    ") + w.lbHoaCong->text(),
+                         QStringLiteral("    ") + w.lbTNK->text(), QStringLiteral("    ") + w.lbDNK->text(),
+                         w.lbTietKhi->text(), w.lbBieuTuongHL->text(), w.lbHopmuasinh->text(),
+                         w.lbTongSoAm->text(), w.lbTongSoDuong->text(), w.lbAmDuongTinh->text(),
+                         QStringLiteral(u"giờ %1, ngày %2, tháng %3, năm %4")
+                             .arg(w.lblBatTuHour->text(), w.lblBatTuDay->text(), w.lblBatTuMonth->text(),
+                                  w.lblBatTuYear->text()),
+                         QString::fromUtf8(c.solarBirth)};
+        QStringList detail;
+        whenShown<TfrmHaLacChitiet>([&](TfrmHaLacChitiet& F) {
+            detail = QStringList{F.FTenQueTT, F.lbNguyenDuongTT->text(), F.lbHoaCongTT->text(), F.lbTNKTT->text(),
+                                 F.lbDNKTT->text(), F.FTietKhi, F.FBieuTuong, F.FHopMuaSinh, F.FSoAm, F.FSoDuong,
+                                 F.FAmDuong, F.FCanChi, F.FDuongLich};
+            F.btnBack->click();
+        });
+        window->btnChitietQueBattu->click();
+        EXPECT_EQ(page[0], QString::fromUtf8(c.hexagram));
+        EXPECT_EQ(detail, page);
     }
 }
 

@@ -75,11 +75,10 @@ QStringList numbers(std::initializer_list<int> values)
     return list;
 }
 
-// A birth chart as the birth-chart page hands it over, and what the detail window makes of it,
-// worked by hand from the Hà Lạc rules.
+// A birth, and what the detail window makes of its chart, worked by hand from the Hà Lạc rules.
 struct Chart
 {
-    THaLacChartInputs in;
+    TBirthMoment birth;
     QString preTitle, postTitle;
     QString preLine, postLine;
     QString preSigns[3], postSigns[3];
@@ -87,29 +86,6 @@ struct Chart
     QStringList preAges, postAges; // line 6 first
     int preRedLine, postRedLine;
 };
-
-THaLacChartInputs inputs(int hour, int minute, int day, int month, int year, int sex, const char16_t* hoaCong,
-                         const char16_t* tnk, const char16_t* dnk, QStringList pillars)
-{
-    THaLacChartInputs in;
-    in.Hour = hour;
-    in.Minute = minute;
-    in.Day = day;
-    in.Month = month;
-    in.Year = year;
-    in.Sex = sex;
-    in.HoaCong = QString::fromUtf16(hoaCong);
-    in.TNK = QString::fromUtf16(tnk);
-    in.DNK = QString::fromUtf16(dnk);
-    in.HourPillar = pillars.value(0);
-    in.DayPillar = pillars.value(1);
-    in.MonthPillar = pillars.value(2);
-    in.YearPillar = pillars.value(3);
-    in.DayText = QStringLiteral("%1").arg(day, 2, 10, QLatin1Char('0'));
-    in.MonthText = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
-    in.YearText = QString::number(year);
-    return in;
-}
 
 // 10:00 on 4 Feb 1990, a man: Tân Tỵ, Canh Tý, Mậu Dần, Canh Ngọ; Hỏa Địa Tấn, nguyên đường line
 // 2 (the second yin line at a Tỵ hour with two yang lines); post-heaven Thủy Hỏa Ký Tế, line 5.
@@ -120,8 +96,7 @@ THaLacChartInputs inputs(int hour, int minute, int day, int month, int year, int
 // 3 (34-42); Phệ Hạp is 100101 from 43: 1 (43-51), 2 (52-57), 3 (58-63), 4 (64-72), 5 (73-78),
 // 6 (79-87).
 const Chart Charts[] = {
-    {inputs(10, 5, 4, 2, 1990, 1, u"Có (KHẢM - Quẻ Hỗ)", u"Không có", u"Có (LY)",
-            {QStringLiteral(u"Tân Tỵ"), QStringLiteral(u"Canh Tý"), QStringLiteral(u"Mậu Dần"), QStringLiteral(u"Canh Ngọ")}),
+    {{10, 5, 4, 2, 1990, 1},
      QStringLiteral(u"Quẻ Tiên Thiên: HỎA ĐỊA TẤN"), QStringLiteral(u"Quẻ Hậu Thiên: THỦY HỎA KÝ TẾ"),
      QStringLiteral(u"    Hào 2, Âm"), QStringLiteral(u"    Hào 5, Dương"),
      {QStringLiteral(u"    Có (KHẢM - Quẻ Hỗ)"), QStringLiteral(u"    Không có"), QStringLiteral(u"    Có (LY)")},
@@ -132,8 +107,7 @@ const Chart Charts[] = {
      {QStringLiteral("52 - 57"), QStringLiteral("43 - 51"), QStringLiteral("82 - 87"), QStringLiteral("73 - 81"),
       QStringLiteral("67 - 72"), QStringLiteral("58 - 66")},
      2, 5},
-    {inputs(10, 0, 3, 2, 1990, 1, u"Có (KHẢM - Quẻ Hỗ)", u"Có (LY)", u"Không có",
-            {QStringLiteral(u"Kỷ Tỵ"), QStringLiteral(u"Kỷ Hợi"), QStringLiteral(u"Đinh Sửu"), QStringLiteral(u"Kỷ Tỵ")}),
+    {{10, 0, 3, 2, 1990, 1},
      QStringLiteral(u"Quẻ Tiên Thiên: ĐỊA HỎA MINH DI"), QStringLiteral(u"Quẻ Hậu Thiên: HỎA LÔI PHỆ HẠP"),
      QStringLiteral(u"    Hào 4, Âm"), QStringLiteral(u"    Hào 1, Dương"),
      {QStringLiteral(u"    Có (KHẢM - Quẻ Hỗ)"), QStringLiteral(u"    Có (LY)"), QStringLiteral(u"    Không có")},
@@ -151,7 +125,7 @@ TEST_F(HaLacChainTest, DetailWindowShowsBothPagesOfTheChart)
     for (const Chart& chart : Charts) {
         SCOPED_TRACE(chart.preTitle.toStdString());
         TfrmHaLacChitiet F;
-        FillHaLacChitiet(F, chart.in);
+        FillHaLacChitiet(F, ComputeHaLacChart(chart.birth));
         EXPECT_EQ(F.windowTitle(), QStringLiteral(u"Thông tin chi tiết Quẻ Hà Lạc"));
         EXPECT_EQ(F.pgHaLac->currentIndex(), 0);
 
@@ -224,7 +198,7 @@ TEST_F(HaLacChainTest, DetailCommandOpensTheWindowAndItsAnnualCommandTheYears)
         F.acTinhLuuNien->trigger();
         F.accept();
     });
-    ShowHaLacChitiet(owner.get(), Charts[0].in);
+    ShowHaLacChitiet(owner.get(), ComputeHaLacChart(Charts[0].birth));
     EXPECT_TRUE(shown);
     EXPECT_EQ(annual.seen, 1);
     EXPECT_EQ(years, 9);
@@ -235,7 +209,7 @@ TEST_F(HaLacChainTest, DetailCommandOpensTheWindowAndItsAnnualCommandTheYears)
 TEST_F(HaLacChainTest, PrintSendsThePageTextsWithTheConfirmedName)
 {
     TfrmHaLacChitiet F(owner.get());
-    FillHaLacChitiet(F, Charts[1].in);
+    FillHaLacChitiet(F, ComputeHaLacChart(Charts[1].birth));
     F.pgHaLac->setCurrentIndex(1);
     // The rows each grid is on before printing: the nguyên đường line after loading, and a line the
     // user picked on the page printed.
@@ -292,7 +266,7 @@ TEST_F(HaLacChainTest, PrintSendsThePageTextsWithTheConfirmedName)
 TEST_F(HaLacChainTest, OnlyTheNguyenDuongRowIsRed)
 {
     TfrmHaLacChitiet F;
-    FillHaLacChitiet(F, Charts[0].in);
+    FillHaLacChitiet(F, ComputeHaLacChart(Charts[0].birth));
     EXPECT_EQ(redRows(F.dxgDaivanTien), QList<int>{4}); // line 2
     EXPECT_EQ(redRows(F.dxgDaivanHau), QList<int>{1});  // line 5
 }
@@ -301,7 +275,7 @@ TEST_F(HaLacChainTest, OnlyTheNguyenDuongRowIsRed)
 TEST_F(HaLacChainTest, NuclearPictureIsCentredUnderItsCaption)
 {
     TfrmHaLacChitiet F;
-    FillHaLacChitiet(F, Charts[0].in);
+    FillHaLacChitiet(F, ComputeHaLacChart(Charts[0].birth));
     F.show();
     const std::pair<QWidget*, QWidget*> pages[] = {{F.tsConfig, F.edHinhQueHoTT}, {F.tsBackupRestore, F.edHinhQueHoHT}};
     for (const auto& [page, picture] : pages) {
@@ -381,8 +355,11 @@ TEST_F(HaLacChainTest, AnnualWindowListsTheYearsOfTheChosenPeriod)
 {
     for (const Period& p : Periods) {
         SCOPED_TRACE(p.names.first().toStdString() + " line " + p.line);
+        const THaLacChart chart = ComputeHaLacChart(Charts[p.chart].birth);
+        // A chart computed since, of a year of the other yang, leaves this chart's years as they are.
+        ComputeHaLacChart(Charts[1 - p.chart].birth);
         TfrmHaLacChitiet F;
-        FillHaLacChitiet(F, Charts[p.chart].in);
+        FillHaLacChitiet(F, chart);
         F.pgHaLac->setCurrentIndex(p.page);
         focusRow(p.page == 0 ? F.dxgDaivanTien : F.dxgDaivanHau, QStringLiteral(u"Hào"), QLatin1String(p.line));
         TfrmLuuNien W(&F);
@@ -407,7 +384,7 @@ TEST_F(HaLacChainTest, AnnualWindowListsTheYearsOfTheChosenPeriod)
 TEST_F(HaLacChainTest, ChangingTheYearBringsItsLineAndSigns)
 {
     TfrmHaLacChitiet F;
-    FillHaLacChitiet(F, Charts[0].in);
+    FillHaLacChitiet(F, ComputeHaLacChart(Charts[0].birth));
     focusRow(F.dxgDaivanTien, QStringLiteral(u"Hào"), QStringLiteral("4"));
     TfrmLuuNien W(&F);
     ASSERT_TRUE(F.PrepareLuuNien(W));
@@ -425,7 +402,7 @@ TEST_F(HaLacChainTest, ChangingTheYearBringsItsLineAndSigns)
 TEST_F(HaLacChainTest, MonthlyWindowStepsUpFromAYangLineAndDownFromAYinLine)
 {
     TfrmHaLacChitiet F;
-    FillHaLacChitiet(F, Charts[0].in);
+    FillHaLacChitiet(F, ComputeHaLacChart(Charts[0].birth));
     focusRow(F.dxgDaivanTien, QStringLiteral(u"Hào"), QStringLiteral("2"));
     TfrmLuuNien W(&F);
     ASSERT_TRUE(F.PrepareLuuNien(W));
@@ -509,7 +486,7 @@ TEST_F(HaLacChainTest, MajorPeriodAgesAgreeWithTheAnnualStartAge)
 TEST_F(HaLacChainTest, NoQueryStaysOpenWhenAWindowCloses)
 {
     TfrmHaLacChitiet F;
-    FillHaLacChitiet(F, Charts[0].in);
+    FillHaLacChitiet(F, ComputeHaLacChart(Charts[0].birth));
     focusRow(F.dxgDaivanTien, QStringLiteral(u"Hào"), QStringLiteral("4"));
     auto W = std::make_unique<TfrmLuuNien>(&F);
     ASSERT_TRUE(F.PrepareLuuNien(*W));
@@ -540,7 +517,7 @@ TEST_F(HaLacChainTest, LoadingThatFailsHalfWayLeavesNoQueryOpen)
     dm->ConnectionDB->execute(QStringLiteral("delete from que where stt_que = 63"));
     auto F = std::make_unique<TfrmHaLacChitiet>();
     try {
-        FillHaLacChitiet(*F, Charts[0].in);
+        FillHaLacChitiet(*F, ComputeHaLacChart(Charts[0].birth));
         FAIL() << "a missing hexagram must stop the loading";
     } catch (const ReadingDataMissing& error) {
         EXPECT_EQ(QString::fromUtf8(error.what()), QStringLiteral(u"Cơ sở dữ liệu không có quẻ THỦY HỎA KÝ TẾ (quẻ số 63)."));

@@ -69,15 +69,9 @@ protected:
     // The windows of a birth chart and of a Mai Hoa cast, open side by side.
     void openWindows()
     {
-        THaLacChartInputs in; // 10:05 on 4 Feb 1990, a man: Hỏa Địa Tấn, nguyên đường line 2
-        in.Hour = 10;
-        in.Minute = 5;
-        in.Day = 4;
-        in.Month = 2;
-        in.Year = 1990;
-        in.Sex = 1;
         detail = std::make_unique<TfrmHaLacChitiet>(owner.get());
-        FillHaLacChitiet(*detail, in);
+        // 10:05 on 4 Feb 1990, a man: Hỏa Địa Tấn, nguyên đường line 2.
+        FillHaLacChitiet(*detail, ComputeHaLacChart({10, 5, 4, 2, 1990, 1}));
         annual = std::make_unique<TfrmLuuNien>(detail.get());
         ASSERT_TRUE(detail->PrepareLuuNien(*annual));
         monthly = std::make_unique<TfrmNguyetVan>(annual.get());

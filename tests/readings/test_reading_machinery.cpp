@@ -2,6 +2,7 @@
 // marked line of a line grid, the line and sign captions, and opening a window under the
 // hour-glass.
 #include "ReadingFixture.h"
+#include "HaLacChart.h"
 #include "ReadingWindow.h"
 
 #include "DatasetQuery.h"
@@ -166,11 +167,11 @@ TEST(ReadingCaptions, LineAndSignCaptionsReadAsTheWindowsShowThem)
         {LineCaption(LineCaptionIndented(), 1, 0), QStringLiteral(u"    Hào 1, Âm")},
         {LineCaption(LineCaptionIndented(), 2, 1), QStringLiteral(u"    Hào 2, Dương")},
         {LineCaption(LineCaptionPlain(), 6, 7), QStringLiteral(u"Hào 6, Dương")}, // any value but 0 is yang
-        {SignCaption(SignFound::OnHexagram, QStringLiteral(u"Càn"), true), QStringLiteral(u"    Có (Càn)")},
-        {SignCaption(SignFound::OnNuclearOnly, QStringLiteral(u"Ly"), true), QStringLiteral(u"    Có (Ly - Quẻ Hỗ)")},
-        {SignCaption(SignFound::NotFound, QString(), true), QStringLiteral(u"    Không có")},
-        {SignCaption(SignFound::OnHexagram, QStringLiteral(u"Khảm"), false), QStringLiteral(u"Có (Khảm)")},
-        {SignCaption(SignFound::NotFound, QString(), false), QStringLiteral(u"Không có")},
+        {SignCaption({SignFound::OnHexagram, QStringLiteral(u"Càn")}, true), QStringLiteral(u"    Có (Càn)")},
+        {SignCaption({SignFound::OnNuclearOnly, QStringLiteral(u"Ly")}, true), QStringLiteral(u"    Có (Ly - Quẻ Hỗ)")},
+        {SignCaption({SignFound::NotFound, QString()}, true), QStringLiteral(u"    Không có")},
+        {SignCaption({SignFound::OnHexagram, QStringLiteral(u"Khảm")}, false), QStringLiteral(u"Có (Khảm)")},
+        {SignCaption({SignFound::NotFound, QString()}, false), QStringLiteral(u"Không có")},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.caption, c.expected);

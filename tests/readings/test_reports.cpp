@@ -305,25 +305,8 @@ TEST_F(ReportsTest, ChartBandStaysWholeForEveryNameLength)
 // periods from 43: line 5 (43-51), 6 (52-57), 1 (58-66), 2 (67-72), 3 (73-81), 4 (82-87).
 TEST_F(ReportsTest, PrintCommandPrintsThePageItIsOnUnderTheConfirmedName)
 {
-    THaLacChartInputs in;
-    in.Hour = 10;
-    in.Minute = 5;
-    in.Day = 4;
-    in.Month = 2;
-    in.Year = 1990;
-    in.Sex = 1;
-    in.HoaCong = QStringLiteral(u"Có (KHẢM - Quẻ Hỗ)");
-    in.TNK = QStringLiteral(u"Không có");
-    in.DNK = QStringLiteral(u"Có (LY)");
-    in.HourPillar = QStringLiteral(u"Tân Tỵ");
-    in.DayPillar = QStringLiteral(u"Canh Tý");
-    in.MonthPillar = QStringLiteral(u"Mậu Dần");
-    in.YearPillar = QStringLiteral(u"Canh Ngọ");
-    in.DayText = QStringLiteral("04");
-    in.MonthText = QStringLiteral("02");
-    in.YearText = QStringLiteral("1990");
     TfrmHaLacChitiet F(owner.get());
-    FillHaLacChitiet(F, in);
+    FillHaLacChitiet(F, ComputeHaLacChart({10, 5, 4, 2, 1990, 1}));
     F.pgHaLac->setCurrentIndex(1);
 
     CurrentPersonName = QStringLiteral(u"Lê Văn Ấn");
