@@ -180,13 +180,19 @@ TEST(ProgramStart, SettingsFileThatIsAFifoIsNotWaitedOn)
             messages << box.text();
             box.accept();
         });
+        // Looked at once the window is up: the settings message, answered in its own loop, may
+        // come later than any fixed time.
         bool windowShown = false;
-        QTimer::singleShot(300, [&] {
-            windowShown = frmMain && frmMain->isVisible();
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            if (!frmMain || !frmMain->isVisible() || QApplication::activeModalWidget())
+                return;
+            look.stop();
+            windowShown = true;
             EXPECT_EQ(ActiveStyleIndex, 6);
-            if (frmMain)
-                frmMain->close();
+            frmMain->close();
         });
+        look.start(50);
         EXPECT_EQ(RunProgram(*qApp, database.folder()), 0);
         EXPECT_TRUE(windowShown);
         EXPECT_EQ(messages, c.messages);
