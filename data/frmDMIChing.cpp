@@ -242,11 +242,9 @@ void TIchingDM::DataModuleCreate()
             default:
                 throw std::runtime_error("the book check failed");
             }
-            ConnectionDB->connect();
-        } else {
-            ConnectionDB->connect();
-            BookCheck::checkContents(*ConnectionDB);
         }
+        ConnectionDB->connect();
+        BookCheck::checkContents(*ConnectionDB);
     } catch (const std::exception&) {
         QuitOnTerminationSignals(); // the engine took the signals while it attached
         // Nothing may be written to a file that is not the book.

@@ -46,19 +46,12 @@ void checkFile(const QString& file, const QString& user, const QString& password
     const QString inventory = DatasetFileCheck::pageInventoryProblem(file);
     if (!inventory.isEmpty())
         throw std::runtime_error("page inventory: " + inventory.toStdString());
-    DatasetConnection connection;
-    connection.setDatabaseName(file);
-    connection.setUserName(user);
-    connection.setPassword(password);
-    connection.connect();
-    checkContents(connection);
     const DatasetFileCheck::Validation validation = DatasetFileCheck::validateTables(file, user, password, BookTables);
     if (!validation.problems.isEmpty())
         throw std::runtime_error(validation.problems.join(QLatin1Char('\n')).toStdString());
     for (const QString& table : BookTables.split(QLatin1Char('|')))
         if (!validation.tablesWhole.contains(table))
             throw std::runtime_error("table " + table.toStdString() + " was not found whole");
-    connection.disconnect();
 }
 
 } // namespace BookCheck

@@ -2,12 +2,14 @@
 // Whether a file is the book, whole, before the program opens its window on it:
 // - the engine's page inventory reads whole (DatasetFileCheck), so the next write finds its pages;
 // - the tables of the book, QUE and HAO, and their indexes pass the engine's own validation;
-// - one statement reads every hexagram with its picture and every line, and finds the seven stored
-//   procedures, one of which runs.
+// - once attached, one statement reads every hexagram with its picture and every line, and finds
+//   the seven stored procedures, one of which runs.
 // None of this reads the person records, so its cost does not grow with them.
 //
-// A damaged file can make the engine hang or crash, so the program runs the whole check in a
-// process of its own (QuavelBookCheck) with a deadline: see TIchingDM::CheckBookAhead.
+// A damaged file can make the engine hang or crash, so the program runs the first two, which need
+// no attachment of its own, in a process of its own (QuavelBookCheck) with a deadline (see
+// TIchingDM::CheckBookAhead); the statement runs on the program's own connection, on tables the
+// engine has found whole.
 #include <QString>
 
 class DatasetConnection;
@@ -24,7 +26,7 @@ inline const QString User = QStringLiteral("SYSDBA");
 // Throws when the connected file does not hold what the book holds (the statement above).
 void checkContents(const DatasetConnection& connection);
 
-// The whole check of `file`, attaching it and closing it again. Throws naming what is wrong.
+// The page inventory and the validation of the book's tables in `file`. Throws naming what is wrong.
 void checkFile(const QString& file, const QString& user, const QString& password);
 
 } // namespace BookCheck

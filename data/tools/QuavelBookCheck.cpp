@@ -6,10 +6,10 @@
 // Exit status 0 when the file is the book, whole; 1, with what is wrong on standard error, when not.
 #include "frmDMIChingCheck.h"
 
-#include <QCoreApplication>
 #include <QFile>
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 int main(int argc, char** argv)
@@ -18,13 +18,16 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s <book file>\n", argv[0]);
         return 2;
     }
-    const QCoreApplication application(argc, argv); // Qt finds its database driver through it
     const QString file = QFile::decodeName(argv[1]);
+    int status = 0;
     try {
         BookCheck::checkFile(file, BookCheck::User, qEnvironmentVariable(BookCheck::PasswordVariable));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s: %s\n", argv[1], error.what());
-        return 1;
+        status = 1;
     }
-    return 0;
+    // Ended without the libraries' clean-up: the engine's own (also through fb_shutdown) crashes
+    // now and then under the thread that served the validation, still closing when it is left.
+    std::fflush(stderr);
+    std::_Exit(status);
 }

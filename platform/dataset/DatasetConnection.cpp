@@ -29,15 +29,6 @@ QString errorText(const QSqlError& error)
 // belongs to whoever used the engine first on the machine and is closed to everybody else, so each
 // user gets a folder of their own. Access to one database file by two processes is still refused:
 // the engine locks the file itself.
-void prepareEmbeddedEngine()
-{
-    if (!qEnvironmentVariableIsEmpty("FIREBIRD_LOCK"))
-        return;
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
-        + QStringLiteral("/quavel-firebird-lock");
-    if (QDir().mkpath(folder))
-        qputenv("FIREBIRD_LOCK", QFile::encodeName(folder));
-}
 
 QString newConnectionName()
 {
@@ -70,6 +61,16 @@ QSqlDatabase firebirdConnection(const QString& name, const QString& path, const 
 
 } // namespace
 
+void PrepareEmbeddedEngine()
+{
+    if (!qEnvironmentVariableIsEmpty("FIREBIRD_LOCK"))
+        return;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+        + QStringLiteral("/quavel-firebird-lock");
+    if (QDir().mkpath(folder))
+        qputenv("FIREBIRD_LOCK", QFile::encodeName(folder));
+}
+
 DatasetConnection::DatasetConnection(QObject* parent) : QObject(parent)
 {
     m_connectionName = newConnectionName();
@@ -86,7 +87,7 @@ void DatasetConnection::connect()
     if (isConnected())
         disconnect();
     expectRegularFile(m_databaseName);
-    prepareEmbeddedEngine();
+    PrepareEmbeddedEngine();
     QSqlDatabase db = firebirdConnection(m_connectionName, m_databaseName, m_userName, m_password);
     if (!db.isValid())
         throw DatasetError(QString::fromLatin1(NoDriver));

@@ -11,6 +11,11 @@
 #include <QString>
 #include <QVariantList>
 
+// Points the embedded engine at the lock folder of this program's user (unless FIREBIRD_LOCK is
+// set already), so that every process of the program that opens a file shares its locks. Runs
+// before the engine's first use in a process.
+void PrepareEmbeddedEngine();
+
 class DatasetConnection : public QObject
 {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "DatasetFileCheck.h"
 
+#include "DatasetConnection.h"
 #include "DatasetError.h"
 
 #include <QFile>
@@ -110,6 +111,7 @@ Validation validateTables(const QString& file, const QString& user, const QStrin
         attach += char(bytes.size());
         attach += bytes;
     }
+    PrepareEmbeddedEngine();
     isc_svc_handle service = 0;
     char managerName[] = "service_mgr";
     if (isc_service_attach(status, 0, managerName, &service, quint16(attach.size()), attach.data()))
