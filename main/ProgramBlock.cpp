@@ -11,8 +11,6 @@
 #include "PlatformTranslation.h"
 #include "SingleInstance.h"
 #include "TerminationSignals.h"
-#include "WarmUp.h"
-#include "WindowPictures.h"
 #include "frmDMIChing.h"
 #include "frmDMIChingCheck.h"
 
@@ -58,15 +56,6 @@ protected:
     }
 };
 
-// However the start ends, the threads started ahead are joined.
-struct FinishAhead
-{
-    FinishAhead() = default;
-    FinishAhead(const FinishAhead&) = delete;
-    FinishAhead& operator=(const FinishAhead&) = delete;
-    ~FinishAhead() { FinishWarmUp(); }
-};
-
 // What tells this user's program from another user's: the user's own settings folder.
 QString UserKey()
 {
@@ -100,7 +89,6 @@ void PrepareProgram(const QString& programFolder)
     startInstance = std::make_unique<SingleInstance>(UserKey());
     if (!programFolder.isEmpty() && startInstance->tryClaim())
         startBookCheck(programFolder);
-    WarmUpFonts();
 }
 
 QString ExecutableFolder()
@@ -111,9 +99,6 @@ QString ExecutableFolder()
 
 int RunProgram(QApplication& application, const QString& programFolder)
 {
-    const FinishAhead finishAhead;
-    WindowPictures::decodeAhead();
-    WarmUpPictureFormats();
     CatchTerminationSignals();
     QuitOnTerminationSignals();
     PictureKinds::registerStandardKinds();

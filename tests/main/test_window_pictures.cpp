@@ -1,5 +1,4 @@
-// The window's pictures decoded ahead at start-up are the ones QIcon reads from the resources.
-#include "WarmUp.h"
+// The window's pictures are the ones QIcon reads from the resources.
 #include "WindowPictures.h"
 
 #include <QApplication>
@@ -21,18 +20,7 @@ void expectSameIcon(const QIcon& icon, const QIcon& reference)
     }
 }
 
-class WindowPicturesTest : public ::testing::TestWithParam<bool>
-{
-protected:
-    void SetUp() override
-    {
-        if (GetParam())
-            WindowPictures::decodeAhead();
-    }
-    void TearDown() override { FinishWarmUp(); }
-};
-
-TEST_P(WindowPicturesTest, AreTheResourcesPictures)
+TEST(WindowPictures, AreTheResourcesPictures)
 {
     for (const char* name : {"hide", "calendar", "maihoa", "battu", "donque", "hocdich", "hoi", "gioithieu", "thoat",
                              "logo", "now", "open", "save"}) {
@@ -44,7 +32,5 @@ TEST_P(WindowPicturesTest, AreTheResourcesPictures)
         emblem.addFile(QStringLiteral(":/main/quavel-orven-%1.png").arg(size), QSize(size, size));
     expectSameIcon(WindowPictures::programIcon(), emblem);
 }
-
-INSTANTIATE_TEST_SUITE_P(DecodedAheadOrNot, WindowPicturesTest, ::testing::Bool());
 
 } // namespace
