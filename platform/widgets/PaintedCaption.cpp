@@ -9,7 +9,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
 #include <QToolButton>
 #include <QWindow>
 
@@ -17,14 +16,50 @@
 
 namespace {
 
+enum class Glyph { Close, Maximise, Restore };
+
+// The glyph of a caption button, drawn crisp in black at `side` pixels (the style's own title-bar
+// pictures are tiny and grey).
+QIcon glyph(Glyph kind, int side)
+{
+    QPixmap picture(side, side);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing, kind == Glyph::Close);
+    const qreal inset = side / 5.0;
+    const QRectF box(inset, inset, side - 2 * inset, side - 2 * inset);
+    switch (kind) {
+    case Glyph::Close:
+        painter.setPen(QPen(Qt::black, 2));
+        painter.drawLine(box.topLeft(), box.bottomRight());
+        painter.drawLine(box.topRight(), box.bottomLeft());
+        break;
+    case Glyph::Maximise:
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawRect(box);
+        painter.fillRect(QRectF(box.left(), box.top(), box.width(), 2), Qt::black);
+        break;
+    case Glyph::Restore: {
+        painter.setPen(QPen(Qt::black, 1));
+        const QRectF front = box.adjusted(0, box.height() / 3, -box.width() / 3, 0);
+        painter.drawRect(front.translated(box.width() / 3, -box.height() / 3));
+        painter.fillRect(front, Qt::white);
+        painter.drawRect(front);
+        painter.fillRect(QRectF(front.left(), front.top(), front.width(), 2), Qt::black);
+        break;
+    }
+    }
+    return QIcon(picture);
+}
+
 // A square button of the caption, as tall as its text, wide enough for its whole icon.
-QToolButton* captionButton(QWidget* caption, const char* name, const QStyle::StandardPixmap icon, int textHeight)
+QToolButton* captionButton(QWidget* caption, const char* name, Glyph icon, int textHeight)
 {
     auto* button = new QToolButton(caption);
     button->setObjectName(QLatin1String(name));
     button->setFocusPolicy(Qt::NoFocus);
-    button->setIcon(caption->style()->standardIcon(icon));
     button->setIconSize(QSize(textHeight - 4, textHeight - 4));
+    button->setIcon(glyph(icon, textHeight - 4));
     const QSize whole = button->minimumSizeHint().expandedTo(QSize(textHeight, textHeight));
     const int side = std::max(whole.width(), whole.height());
     button->setFixedSize(side, side);
@@ -51,12 +86,12 @@ PaintedCaption::PaintedCaption(QWidget* window, Buttons buttons) : QLabel(window
     row->addStretch();
     const int textHeight = fontMetrics().height();
     if (buttons & MaximiseButton) {
-        m_maximise = captionButton(this, "captionMaximise", QStyle::SP_TitleBarMaxButton, textHeight);
+        m_maximise = captionButton(this, "captionMaximise", Glyph::Maximise, textHeight);
         connect(m_maximise, &QToolButton::clicked, this, &PaintedCaption::toggleMaximised);
         row->addWidget(m_maximise);
     }
     if (buttons & CloseButton) {
-        m_close = captionButton(this, "captionClose", QStyle::SP_TitleBarCloseButton, textHeight);
+        m_close = captionButton(this, "captionClose", Glyph::Close, textHeight);
         m_close->setToolTip(QStringLiteral(u"Đóng"));
         connect(m_close, &QToolButton::clicked, window, &QWidget::close);
         row->addWidget(m_close);
@@ -168,6 +203,6 @@ void PaintedCaption::showWindowState()
     if (!m_maximise)
         return;
     const bool maximised = window()->isMaximized();
-    m_maximise->setIcon(style()->standardIcon(maximised ? QStyle::SP_TitleBarNormalButton : QStyle::SP_TitleBarMaxButton));
+    m_maximise->setIcon(glyph(maximised ? Glyph::Restore : Glyph::Maximise, m_maximise->iconSize().width()));
     m_maximise->setToolTip(maximised ? QStringLiteral(u"Khôi phục") : QStringLiteral(u"Phóng to"));
 }
