@@ -2,6 +2,7 @@
 
 #include "Giothieu.h"
 #include "GlobalUnit.h"
+#include "PaintedCaption.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -62,30 +63,36 @@ TfrmNhapHoTen::TfrmNhapHoTen(QWidget* owner) : QDialog(owner)
     setWindowTitle(QStringLiteral(u"Nhập Họ tên người ứng Quẻ"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(ClientSize);
+    ElFormCaption1 = PaintedCaption::acrossTheTop(this, PaintedCaption::CloseButton, false);
+    const int caption = ElFormCaption1->minimumHeight();
+    setFixedSize(ClientSize + QSize(0, caption));
     setFont(tahoma());
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
 
-    imgBanner = new QLabel(this);
+    // The controls stand at their client positions, below the caption bar.
+    auto* client = new QWidget(this);
+    client->setGeometry(QRect(QPoint(0, caption), ClientSize));
+
+    imgBanner = new QLabel(client);
     imgBanner->setObjectName(QStringLiteral("imgBanner"));
     imgBanner->setGeometry(0, 0, ClientSize.width(), ClientSize.height() - BottomStrip);
     imgBanner->setPixmap(banner());
 
-    lbHoTen = new QLabel(QStringLiteral(u"Họ và tên:"), this);
+    lbHoTen = new QLabel(QStringLiteral(u"Họ và tên:"), client);
     lbHoTen->setObjectName(QStringLiteral("lbHoTen"));
     lbHoTen->setGeometry(32, 86, 120, 17);
 
-    edHoTen = new QLineEdit(this);
+    edHoTen = new QLineEdit(client);
     edHoTen->setObjectName(QStringLiteral("edHoTen"));
     edHoTen->setFont(tahoma(true));
     edHoTen->setGeometry(32, 104, 217, 22);
     edHoTen->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid silver; background: white; padding: 0 2px; }"));
     lbHoTen->setBuddy(edHoTen);
 
-    ElLabel1 = new QLabel(QStringLiteral("2"), this);
+    ElLabel1 = new QLabel(QStringLiteral("2"), client);
     ElLabel1->setObjectName(QStringLiteral("ElLabel1"));
     QFont arial(QStringLiteral("Arial"));
     arial.setPixelSize(11);
@@ -97,24 +104,24 @@ TfrmNhapHoTen::TfrmNhapHoTen(QWidget* owner) : QDialog(owner)
     ElLabel1->setPalette(digit);
     ElLabel1->setGeometry(134, 138, 6, 14);
 
-    pnWWW = new QWidget(this);
+    pnWWW = new QWidget(client);
     pnWWW->setObjectName(QStringLiteral("pnWWW"));
     pnWWW->setGeometry(TfrmGioithieu::WebArea);
     pnWWW->setCursor(Qt::PointingHandCursor);
 
-    lbGioiHan = new QLabel(QStringLiteral(u"Họ tên dài tối đa %1 ký tự.").arg(MaxNameLength), this);
+    lbGioiHan = new QLabel(QStringLiteral(u"Họ tên dài tối đa %1 ký tự.").arg(MaxNameLength), client);
     lbGioiHan->setObjectName(QStringLiteral("lbGioiHan"));
     lbGioiHan->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0); background: white;"));
     lbGioiHan->setGeometry(8, ClientSize.height() - BottomStrip + 2, 220, 20);
     lbGioiHan->hide();
 
-    btnDongY = new QPushButton(QStringLiteral(u"Đồ&ng ý"), this);
+    btnDongY = new QPushButton(QStringLiteral(u"Đồ&ng ý"), client);
     btnDongY->setObjectName(QStringLiteral("btnDongY"));
     btnDongY->setGeometry(233, 219, 75, 25);
     btnDongY->setDefault(true);
     connect(btnDongY, &QPushButton::clicked, this, &QDialog::accept);
 
-    btnBoQua = new QPushButton(QStringLiteral(u"&Bỏ qua"), this);
+    btnBoQua = new QPushButton(QStringLiteral(u"&Bỏ qua"), client);
     btnBoQua->setObjectName(QStringLiteral("btnBoQua"));
     btnBoQua->setGeometry(313, 219, 75, 25);
     connect(btnBoQua, &QPushButton::clicked, this, &QDialog::reject);

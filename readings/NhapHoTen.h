@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+class PaintedCaption;
+
 class TfrmNhapHoTen : public QDialog
 {
     Q_OBJECT
@@ -17,6 +19,8 @@ public:
     explicit TfrmNhapHoTen(QWidget* owner = nullptr);
 
     static constexpr int MaxNameLength = 127;
+
+    PaintedCaption* ElFormCaption1; // with the close box only
 
     QLabel* imgBanner;
     QLabel* lbHoTen;      // "Họ và tên:"

@@ -5,6 +5,7 @@
 // frames test with a window manager (openbox).
 #include "MainWindowFixture.h"
 
+#include "NhapHoTen.h"
 #include "PaintedCaption.h"
 #include "ProgramBlock.h"
 #include "TempDatabase.h"
@@ -171,7 +172,7 @@ Frame shownFrame(QWidget* window)
 
 // Each window has the border icons its design gives it: the main window a system menu and a
 // minimise box on a fixed frame; the message box none at all (it is closed by its buttons); the
-// options window a close box on a fixed frame; the customisation window and the pop-up reading
+// options window and the name prompt a close box on a fixed frame; the customisation window and the pop-up reading
 // resizable tool windows with a close box; the reading windows a system menu and a maximise box
 // but no minimise box, resizable. Each asks the window manager for them (_MOTIF_WM_HINTS); where
 // the window manager would add icons the window must not have, the window paints its own caption
@@ -210,6 +211,7 @@ TEST(WindowFrames, HaveTheirOwnBorderIconsOnly)
             frmMain->acChitietQueMaiHoaExecute();
         });
         lookModal(QStringLiteral("pop-up reading"), [] { frmMain->acThongtinDich->trigger(); });
+        lookModal(QStringLiteral("name prompt"), [] { AskPersonName(frmMain); });
         frmMain->close();
     });
     EXPECT_EQ(RunProgram(*qApp, database.folder()), 0);
@@ -227,6 +229,7 @@ TEST(WindowFrames, HaveTheirOwnBorderIconsOnly)
         {"study", {false, true, false, true}, {true, true, false, true}, true, false},
         {"Mai Hoa detail", {false, true, false, true}, {true, true, false, true}, true, false},
         {"pop-up reading", {false, true, false, false}, {true, true, false, false}, true, false},
+        {"name prompt", {false, true, false, false}, {true, true, false, false}, false, false},
     };
     for (const auto& e : expected) {
         const QString name = QString::fromLatin1(e.name);

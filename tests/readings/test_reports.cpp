@@ -379,7 +379,7 @@ TEST_F(ReadingTest, NamePromptLooksAsDesignedAndStopsAtTheDatabaseLimit)
 {
     TfrmNhapHoTen prompt(owner.get());
     EXPECT_EQ(prompt.windowTitle(), QStringLiteral(u"Nhập Họ tên người ứng Quẻ"));
-    EXPECT_EQ(prompt.size(), QSize(402, 253));
+    EXPECT_EQ(prompt.contentsRect().size(), QSize(402, 253)); // below the caption bar
     EXPECT_EQ(prompt.edHoTen->geometry().topLeft(), QPoint(32, 104));
     EXPECT_EQ(prompt.edHoTen->width(), 217);
     EXPECT_GE(prompt.edHoTen->height(), QFontMetrics(prompt.edHoTen->font()).height() + 4);
