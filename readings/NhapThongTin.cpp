@@ -3,6 +3,7 @@
 #include "ColorValue.h"
 #include "DBEdit.h"
 #include "DBFieldLink.h"
+#include "DatasetActions.h"
 #include "DatasetQuery.h"
 #include "DatasetSource.h"
 #include "LayoutControl.h"
@@ -150,6 +151,11 @@ TfrmNhapThongTin::TfrmNhapThongTin(QWidget* owner)
         paintBirthDataGround(editor);
     }
 
+    connect(recordActions(), &DatasetActions::cancelled, this, [this](DatasetQuery::State state) {
+        if (state == DatasetQuery::State::Insert)
+            StartFreshRecord();
+    });
+
     edHoten->setFocus();
     FormCreate();
     // Room for the marks stacked over capitals ("Ất", "Ố"), in the font the style gave.
@@ -160,6 +166,26 @@ TfrmNhapThongTin::TfrmNhapThongTin(QWidget* owner)
     }
     // A fixed-size window: as designed, or larger where this system's fonts need the room.
     setFixedSize(sizeHint().expandedTo(QSize(442, 266)));
+}
+
+void TfrmNhapThongTin::showEvent(QShowEvent* event)
+{
+    // The opener has inserted the record and set its birth data: that is the record this window is for.
+    const DatasetQuery* query = qryNguoi();
+    if (m_openedWith.isEmpty() && query->state() == DatasetQuery::State::Insert)
+        for (const QString& field : query->fieldNames())
+            if (!query->isNull(field))
+                m_openedWith.append({field, query->value(field)});
+    PersonWindow::showEvent(event);
+}
+
+void TfrmNhapThongTin::StartFreshRecord()
+{
+    DatasetQuery* query = qryNguoi();
+    query->insert();
+    for (const auto& [field, value] : std::as_const(m_openedWith))
+        query->setValue(field, value);
+    edHoten->setFocus();
 }
 
 void TfrmNhapThongTin::FormClose()

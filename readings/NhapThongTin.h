@@ -1,9 +1,13 @@
 #pragma once
 // The person entry window: completes the person record that the main window has just inserted
 // with the birth data of the birth-chart page. The user adds the name, sex, address, mail
-// address, telephone number and notes, and saves; the birth data cannot be changed here. Closing
-// the window without saving discards the new record.
+// address, telephone number and notes, and saves; the birth data cannot be changed here. The
+// window shows and edits that one record only: "Không lưu" on the new record discards what was
+// typed and starts it afresh from the same birth data. Closing the window without saving
+// discards the new record.
 #include "PersonWindow.h"
+
+#include <QVariant>
 
 class DBEdit;
 class LayoutControl;
@@ -45,4 +49,11 @@ public slots:
 
 protected:
     void done(int result) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Inserts the record again with the values it was opened with.
+    void StartFreshRecord();
+
+    QList<std::pair<QString, QVariant>> m_openedWith;
 };

@@ -30,8 +30,13 @@ DatasetActions::DatasetActions(DatasetSource* source, QObject* parent)
             query->post();
     });
     connect(m_cancel, &QAction::triggered, this, [this] {
-        if (DatasetQuery* query = m_source->dataset())
-            query->cancel();
+        DatasetQuery* query = m_source->dataset();
+        if (!query)
+            return;
+        const DatasetQuery::State state = query->state();
+        query->cancel();
+        if (state == DatasetQuery::State::Edit || state == DatasetQuery::State::Insert)
+            emit cancelled(state);
     });
     connect(source, &DatasetSource::activeChanged, this, &DatasetActions::update);
     connect(source, &DatasetSource::rowsChanged, this, &DatasetActions::update);

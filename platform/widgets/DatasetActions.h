@@ -2,6 +2,8 @@
 // The four standard commands on a data source: insert, delete, post and cancel. Each action
 // follows the state of the source's query: insert needs an open query, delete a current row in
 // browsing, post and cancel a row being edited or inserted. Buttons bound to them follow suit.
+#include "DatasetQuery.h"
+
 #include <QObject>
 
 #include <functional>
@@ -27,6 +29,10 @@ public:
 
     // Enables and disables the four actions from the query's present state.
     void update();
+
+signals:
+    // The cancel command has discarded a row that was in `state` (Edit or Insert).
+    void cancelled(DatasetQuery::State state);
 
 private:
     DatasetSource* m_source;

@@ -206,6 +206,41 @@ TEST_F(PersonRecordsTest, EntryWindowClosedUnsavedStoresNothing)
     EXPECT_FALSE(IchingDM->qryNguoi->isActive());
 }
 
+TEST_F(PersonRecordsTest, KhongLuuStartsTheNewRecordAfreshAndTouchesNoOtherPerson)
+{
+    insertPerson(101, QStringLiteral(u"Người A"), {8, 0, 1, 1, 1970, 1});
+    insertPerson(102, QStringLiteral(u"Người B"), {9, 30, 2, 2, 1971, 0});
+    const QString columns = QStringLiteral("stt_nguoi, ho_ten, gio_sinh, phut_sinh, ngay_sinh, thang_sinh, nam_sinh, "
+                                           "gioi_tinh, coalesce(dia_chi, '-')");
+    const QList<QVariantList> before = stored(columns);
+    setInputs(QTime(7, 45), 3, 2, 1985, 0);
+    MsgBoxWatcher boxes;
+    whenShown<TfrmNhapThongTin>([](TfrmNhapThongTin& w) {
+        type(w.edHoten, QStringLiteral(u"Gõ nhầm"));
+        type(w.edDiachi, QStringLiteral(u"Ở đâu"));
+        pressKey(w.edGioitinh, Qt::Key_Down);
+        w.btnKhongLuu->click();
+        // The same new record, as it was opened: nothing typed, the page's birth data, still unsaved.
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(IchingDM->qryNguoi->state(), DatasetQuery::State::Insert);
+        EXPECT_EQ((QStringList{w.edHoten->text(), w.edDiachi->text(), w.edGioitinh->currentText(), w.edGio->currentText(),
+                               QString::number(w.edPhut->value()), w.edNgay->currentText(), w.edThang->currentText(),
+                               QString::number(w.edNam->value())}),
+                  (QStringList{QString(), QString(), QStringLiteral(u"Nữ"), "7", "45", "3", "2", "1985"}));
+        EXPECT_EQ(w.focusWidget(), w.edHoten);
+        type(w.edHoten, QStringLiteral(u"Người Mới"));
+        w.btnLuu->click();
+        w.btnDong->click();
+    });
+    window->acLuuThongtin->trigger();
+    EXPECT_TRUE(boxes.texts().isEmpty()) << qPrintable(boxes.texts().join(u'\n'));
+    const QList<QVariantList> after = stored(columns);
+    ASSERT_EQ(after.size(), 3);
+    EXPECT_EQ(after.mid(1, 2), before) << "persons A and B unchanged";
+    EXPECT_EQ(after.at(0).mid(1), (QVariantList{QStringLiteral(u"Người Mới"), 7, 45, 3, 2, 1985, 0, QStringLiteral("-")}));
+    EXPECT_EQ(CurrentPersonName, QStringLiteral(u"Người Mới"));
+}
+
 TEST_F(PersonRecordsTest, EntryWindowChangesTheSexButNotTheBirth)
 {
     setInputs(QTime(7, 45), 3, 2, 1985, 0);
