@@ -86,6 +86,15 @@ TfrmDSCanhan::TfrmDSCanhan(QWidget* owner)
         std::max(view->fontMetrics().height() + 8, StackedMarkBoxHeight(view->fontMetrics()) + 2));
     view->verticalHeader()->setMinimumWidth(view->fontMetrics().horizontalAdvance(QStringLiteral("WW")));
     view->horizontalHeader()->setStretchLastSection(false);
+    dxgDSCanhan->setRefusedEntry([](const QString& column, const QString& typed, int minimum, int maximum) {
+        const QString what = typed.isEmpty() ? QStringLiteral(u"ô để trống") : QStringLiteral(u"giá trị \"%1\"").arg(typed);
+        ShowMsgDlg(QStringLiteral(u"Cột \"%1\" chỉ nhận số nguyên từ %2 đến %3; %4 không được ghi.")
+                       .arg(column)
+                       .arg(minimum)
+                       .arg(maximum)
+                       .arg(what),
+                   0, 2);
+    });
     recordActions()->setConfirmDelete([this] {
         return ShowMsgDlg(QStringLiteral(u"Bạn có muốn xóa bản ghi này không?"), 4, 1) == 6;
     });

@@ -79,8 +79,10 @@ QVariant DBGridModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
+        if (value.isNull())
+            return {}; // an empty cell, not the type's zero
         for (const auto& [text, itemValue] : column.pickList)
-            if (!value.isNull() && itemValue == value)
+            if (itemValue == value)
                 return text;
         return value;
     case Qt::EditRole:

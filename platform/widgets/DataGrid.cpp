@@ -2,7 +2,9 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSortFilterProxyModel>
@@ -11,7 +13,75 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
+
+// The spin editor of a cell. Its arrows step within the column's range, but it shows a stored
+// value as it is (out of range, or empty for none) instead of clamping it, and takes any whole
+// number typed: what the user typed is checked when it is handed to the row.
+class CellSpinBox : public QSpinBox
+{
+public:
+    CellSpinBox(int minimum, int maximum, QWidget* parent) : QSpinBox(parent), m_minimum(minimum), m_maximum(maximum)
+    {
+        setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    }
+
+    void stepBy(int steps) override
+    {
+        bool shown = false;
+        const int value = cleanText().toInt(&shown);
+        // From nothing, the first step lands on the end of the range it moves from.
+        setValue(shown ? std::clamp(value + steps, m_minimum, m_maximum) : steps > 0 ? m_minimum : m_maximum);
+        selectAll();
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        // Enter hands the text to the row as typed: the box itself would put back its last number.
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            event->ignore();
+            return;
+        }
+        QSpinBox::keyPressEvent(event);
+    }
+
+    StepEnabled stepEnabled() const override
+    {
+        bool shown = false;
+        const int value = cleanText().toInt(&shown);
+        if (!shown)
+            return StepUpEnabled | StepDownEnabled;
+        StepEnabled enabled = StepNone;
+        if (value < m_maximum)
+            enabled |= StepUpEnabled;
+        if (value > m_minimum)
+            enabled |= StepDownEnabled;
+        return enabled;
+    }
+
+private:
+    int m_minimum;
+    int m_maximum;
+};
+
+// What an editor shows, to tell whether the user changed it.
+QVariant editorContent(const QWidget* editor)
+{
+    if (auto* box = qobject_cast<const QComboBox*>(editor))
+        return box->currentIndex();
+    if (auto* spin = qobject_cast<const QAbstractSpinBox*>(editor))
+        return spin->text();
+    if (auto* edit = qobject_cast<const QLineEdit*>(editor))
+        return edit->text();
+    return {};
+}
+
+constexpr char ContentOnOpen[] = "qoContentOnOpen";
+
 class CellDelegate : public QStyledItemDelegate
 {
 public:
@@ -34,32 +104,43 @@ public:
             return box;
         }
         const QVariant range = index.data(DataGrid::SpinRangeRole);
-        if (range.isValid()) {
-            auto* spin = new QSpinBox(parent);
-            spin->setRange(range.toPoint().x(), range.toPoint().y());
-            return spin;
-        }
+        if (range.isValid())
+            return new CellSpinBox(range.toPoint().x(), range.toPoint().y(), parent);
         return QStyledItemDelegate::createEditor(parent, option, index);
     }
 
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
     {
-        if (auto* box = qobject_cast<QComboBox*>(editor); box && index.data(DataGrid::PickListRole).isValid())
-            box->setCurrentIndex(box->findData(index.data(Qt::EditRole)));
-        else if (auto* spin = qobject_cast<QSpinBox*>(editor); spin && index.data(DataGrid::SpinRangeRole).isValid())
-            spin->setValue(index.data(Qt::EditRole).toInt());
-        else
+        const QVariant value = index.data(Qt::EditRole);
+        if (auto* box = qobject_cast<QComboBox*>(editor); box && index.data(DataGrid::PickListRole).isValid()) {
+            box->setCurrentIndex(value.isNull() ? -1 : box->findData(value));
+        } else if (auto* spin = qobject_cast<QSpinBox*>(editor); spin && index.data(DataGrid::SpinRangeRole).isValid()) {
+            spin->setValue(value.toInt());
+            if (value.isNull())
+                spin->clear();
+        } else {
             QStyledItemDelegate::setEditorData(editor, index);
+        }
+        editor->setProperty(ContentOnOpen, editorContent(editor));
     }
 
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
     {
+        // An editor the user left as it opened changes nothing, not even a NULL into an empty text.
+        if (editorContent(editor) == editor->property(ContentOnOpen))
+            return;
         if (auto* box = qobject_cast<QComboBox*>(editor); box && index.data(DataGrid::PickListRole).isValid()) {
             if (box->currentIndex() >= 0)
                 model->setData(index, box->currentData(), Qt::EditRole);
         } else if (auto* spin = qobject_cast<QSpinBox*>(editor); spin && index.data(DataGrid::SpinRangeRole).isValid()) {
-            spin->interpretText();
-            model->setData(index, spin->value(), Qt::EditRole);
+            const QPoint range = index.data(DataGrid::SpinRangeRole).toPoint();
+            bool whole = false;
+            const int value = spin->cleanText().toInt(&whole);
+            if (whole && value >= range.x() && value <= range.y())
+                model->setData(index, value, Qt::EditRole);
+            else if (m_grid->refusedEntry())
+                m_grid->refusedEntry()(model->headerData(index.column(), Qt::Horizontal).toString(), spin->cleanText(),
+                                       range.x(), range.y());
         } else {
             QStyledItemDelegate::setModelData(editor, model, index);
         }

@@ -19,12 +19,16 @@ class DataGrid : public QWidget
 public:
     // Cells the user may edit are edited with a pick list when the model gives the cell a
     // PickListRole (a list of [text, value] pairs), with a spin box when it gives a SpinRangeRole
-    // (a QPoint of minimum and maximum), and with the delegate's usual editor otherwise.
+    // (a QPoint of minimum and maximum), and with the delegate's usual editor otherwise. An editor
+    // opened and closed without a change writes nothing.
     static constexpr int PickListRole = Qt::UserRole + 10;
     static constexpr int SpinRangeRole = Qt::UserRole + 11;
 
     // Draws a cell itself and returns true, or returns false to leave it to the grid.
     using CustomDrawCell = std::function<bool(QPainter*, const QStyleOptionViewItem&, const QModelIndex&)>;
+    // Told of a number typed into a spin cell that is not a whole number from `minimum` to
+    // `maximum`; the cell keeps its value.
+    using RefusedEntry = std::function<void(const QString& columnCaption, const QString& typed, int minimum, int maximum)>;
 
     explicit DataGrid(QWidget* parent = nullptr);
 
@@ -78,6 +82,8 @@ public:
 
     void setCustomDrawCell(CustomDrawCell hook) { m_customDrawCell = std::move(hook); }
     const CustomDrawCell& customDrawCell() const { return m_customDrawCell; }
+    void setRefusedEntry(RefusedEntry hook) { m_refusedEntry = std::move(hook); }
+    const RefusedEntry& refusedEntry() const { return m_refusedEntry; }
 
 private:
     void restyle();
@@ -90,6 +96,7 @@ private:
     QLabel* m_footer;
     QSortFilterProxyModel* m_proxy;
     CustomDrawCell m_customDrawCell;
+    RefusedEntry m_refusedEntry;
     bool m_filterActive = true;
     int m_filterColumn = -1;
     QString m_filterText;

@@ -43,6 +43,24 @@ void pressKey(QWidget* widget, int key)
     QApplication::sendEvent(widget, &press);
 }
 
+// Where typing goes in a list window's grid: the view until a cell editor opens, the editor after.
+QWidget* gridFocus(TfrmDSCanhan& w)
+{
+    QTableView* view = w.dxgDSCanhan->view();
+    QWidget* editor = view->indexWidget(view->currentIndex());
+    if (!editor)
+        return view;
+    while (editor->focusProxy())
+        editor = editor->focusProxy();
+    return editor;
+}
+
+QModelIndex gridCell(TfrmDSCanhan& w, int row, const QString& field)
+{
+    auto* model = qobject_cast<DBGridModel*>(w.dxgDSCanhan->sourceModel());
+    return w.dxgDSCanhan->view()->model()->index(row, model->columnOf(field));
+}
+
 // Opens the grid's editor on a cell and types over its text, leaving the editor open.
 void editCell(TfrmDSCanhan& w, int row, const QString& field, const QString& text)
 {
@@ -395,6 +413,83 @@ TEST_F(PersonRecordsTest, EditedCellIsStoredByLuu)
     EXPECT_EQ(IchingDM->qryNguoi->state(), DatasetQuery::State::Browse);
     EXPECT_EQ(stored(QStringLiteral("coalesce(dia_chi, '-')")),
               (QList<QVariantList>{{QStringLiteral(u"Ấp Ổ Ệ")}, {QStringLiteral("-")}}));
+}
+
+TEST_F(PersonRecordsTest, CellEditorLeftUnchangedChangesNothing)
+{
+    // Values another program may have written, beyond what the grid's editors offer.
+    const QVariant null;
+    insertPerson(1, QStringLiteral(u"Năm trống"), {7, 45, 3, 2, null, 0});
+    insertPerson(2, QStringLiteral(u"Năm quá lớn"), {7, 45, 3, 2, 2147483647, 0});
+    insertPerson(3, QStringLiteral(u"Năm 1900"), {7, 45, 3, 2, 1900, 0});
+    insertPerson(4, QStringLiteral(u"Phút 60"), {7, 60, 3, 2, 1985, 0});
+    insertPerson(5, QStringLiteral(u"Tháng trống"), {24, 45, 3, null, 1985, 0});
+    const QString columns = QStringLiteral("gio_sinh, phut_sinh, thang_sinh, nam_sinh, dia_chi");
+    const QList<QVariantList> before = stored(columns);
+    auto list = showList();
+    QTableView* view = list->dxgDSCanhan->view();
+    EXPECT_EQ(gridCell(*list, 0, QStringLiteral("NAM_SINH")).data().toString(), QString()) << "NULL is an empty cell";
+    EXPECT_EQ(gridCell(*list, 4, QStringLiteral("THANG_SINH")).data().toString(), QString());
+    EXPECT_EQ(gridCell(*list, 0, QStringLiteral("DIA_CHI")).data().toString(), QString());
+    const struct
+    {
+        int row;
+        const char* field;
+    } opened[] = {{0, "NAM_SINH"}, {1, "NAM_SINH"}, {2, "NAM_SINH"}, {3, "PHUT_SINH"},
+                  {4, "THANG_SINH"}, {4, "GIO_SINH"}, {0, "DIA_CHI"}};
+    MsgBoxWatcher boxes;
+    for (const auto& o : opened) {
+        SCOPED_TRACE(std::to_string(o.row) + " " + o.field);
+        const QModelIndex cell = gridCell(*list, o.row, QString::fromLatin1(o.field));
+        view->setCurrentIndex(cell);
+        view->edit(cell);
+        ASSERT_NE(view->indexWidget(cell), nullptr);
+        pressKey(gridFocus(*list), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(view->indexWidget(cell), nullptr);
+        EXPECT_EQ(IchingDM->qryNguoi->state(), DatasetQuery::State::Browse);
+    }
+    list->btnLuu->click();
+    EXPECT_TRUE(boxes.texts().isEmpty()) << qPrintable(boxes.texts().join(u'\n'));
+    EXPECT_EQ(stored(columns), before);
+}
+
+TEST_F(PersonRecordsTest, OnlyATypedNumberIsCheckedAndTheColumnNamed)
+{
+    struct Case
+    {
+        const char* field;
+        const char* typed;
+        const char16_t* message; // nullptr: taken
+        int stored;
+    };
+    const Case cases[] = {
+        {"NAM_SINH", "1850", u"Cột \"Năm\" chỉ nhận số nguyên từ 1900 đến 2100; giá trị \"1850\" không được ghi.", 1985},
+        {"NAM_SINH", "", u"Cột \"Năm\" chỉ nhận số nguyên từ 1900 đến 2100; ô để trống không được ghi.", 1985},
+        {"PHUT_SINH", "60", u"Cột \"Phút\" chỉ nhận số nguyên từ 0 đến 59; giá trị \"60\" không được ghi.", 45},
+        {"NAM_SINH", "2000", nullptr, 2000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.typed);
+        sql(QStringLiteral("delete from nguoi"));
+        insertPerson(1, QStringLiteral(u"Một"), {7, 45, 3, 2, 1985, 0});
+        auto list = showList();
+        QTableView* view = list->dxgDSCanhan->view();
+        const QModelIndex cell = gridCell(*list, 0, QString::fromLatin1(c.field));
+        view->setCurrentIndex(cell);
+        view->edit(cell);
+        pressKey(gridFocus(*list), Qt::Key_Delete); // the text opens selected
+        type(gridFocus(*list), QString::fromLatin1(c.typed));
+        MsgBoxWatcher boxes;
+        pressKey(gridFocus(*list), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(boxes.texts(), c.message ? QStringList{QString::fromUtf16(c.message)} : QStringList{});
+        if (IchingDM->qryNguoi->state() != DatasetQuery::State::Browse)
+            list->btnLuu->click();
+        EXPECT_EQ(stored(QString::fromLatin1(c.field)), (QList<QVariantList>{{c.stored}}));
+        list.reset();
+        IchingDM->qryNguoi->close();
+    }
 }
 
 TEST_F(PersonRecordsTest, RowRefusedByTheRulesKeepsTheGridOnIt)
