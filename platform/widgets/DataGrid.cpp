@@ -1,7 +1,9 @@
 #include "DataGrid.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -150,6 +152,31 @@ private:
     DataGrid* m_grid;
 };
 
+// A table that hands the text which opens a cell's editor to that editor. Qt passes on a key that
+// opens one, but drops composed text (an input method's commit, as Vietnamese is usually typed),
+// which would lose the first word typed into a cell.
+class GridView : public QTableView
+{
+public:
+    using QTableView::QTableView;
+
+protected:
+    void inputMethodEvent(QInputMethodEvent* event) override
+    {
+        const bool typed = !event->commitString().isEmpty() || !event->preeditString().isEmpty();
+        const QModelIndex cell = currentIndex();
+        if (typed && state() != EditingState && cell.isValid() && edit(cell, AnyKeyPressed, event)) {
+            if (QWidget* editor = indexWidget(cell)) {
+                while (editor->focusProxy())
+                    editor = editor->focusProxy();
+                QCoreApplication::sendEvent(editor, event);
+                return;
+            }
+        }
+        QTableView::inputMethodEvent(event);
+    }
+};
+
 // The row of band captions: each band spans the visible columns it holds, following the column
 // headers as they are resized or scrolled.
 class BandHeader : public QWidget
@@ -207,7 +234,7 @@ DataGrid::DataGrid(QWidget* parent)
     : QWidget(parent),
       m_groupPanel(new QLabel(QStringLiteral("Kéo tiêu đề cột vào đây để nhóm theo cột đó"), this)),
       m_bandHeader(nullptr),
-      m_view(new QTableView(this)),
+      m_view(new GridView(this)),
       m_footer(new QLabel(this)),
       m_proxy(new QSortFilterProxyModel(this))
 {

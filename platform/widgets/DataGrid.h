@@ -20,7 +20,8 @@ public:
     // Cells the user may edit are edited with a pick list when the model gives the cell a
     // PickListRole (a list of [text, value] pairs), with a spin box when it gives a SpinRangeRole
     // (a QPoint of minimum and maximum), and with the delegate's usual editor otherwise. An editor
-    // opened and closed without a change writes nothing.
+    // opened and closed without a change writes nothing; the key or composed text that opens an
+    // editor is the start of its text.
     static constexpr int PickListRole = Qt::UserRole + 10;
     static constexpr int SpinRangeRole = Qt::UserRole + 11;
 

@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -413,6 +414,51 @@ TEST_F(PersonRecordsTest, EditedCellIsStoredByLuu)
     EXPECT_EQ(IchingDM->qryNguoi->state(), DatasetQuery::State::Browse);
     EXPECT_EQ(stored(QStringLiteral("coalesce(dia_chi, '-')")),
               (QList<QVariantList>{{QStringLiteral(u"Ấp Ổ Ệ")}, {QStringLiteral("-")}}));
+}
+
+TEST_F(PersonRecordsTest, FirstWordTypedIntoACellIsKept)
+{
+    struct Case
+    {
+        const char* how;
+        QStringList pieces; // each a key's text or an input method's commit
+        bool composed;
+    };
+    const QString keys = QStringLiteral(u"Phạm Văn Tư");
+    QStringList perKey;
+    for (const QChar c : keys)
+        perKey << QString(c);
+    const Case cases[] = {
+        {"keys", perKey, false},
+        {"input method", {QStringLiteral(u"Phạm "), QStringLiteral(u"Ổn "), QStringLiteral(u"Định")}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        sql(QStringLiteral("delete from nguoi"));
+        insertPerson(1, QStringLiteral(u"Người A"), {8, 0, 1, 1, 1970, 1});
+        insertPerson(2, QStringLiteral(u"Người B"), {9, 30, 2, 2, 1971, 0});
+        auto list = showList();
+        QTableView* view = list->dxgDSCanhan->view();
+        // B's row, wherever the engine puts it.
+        const int rowB = gridCell(*list, 0, QStringLiteral("HO_TEN")).data().toString() == QStringLiteral(u"Người B") ? 0 : 1;
+        view->setCurrentIndex(gridCell(*list, rowB, QStringLiteral("HO_TEN")));
+        for (const QString& piece : c.pieces) {
+            if (c.composed) {
+                QInputMethodEvent commit;
+                commit.setCommitString(piece);
+                QApplication::sendEvent(gridFocus(*list), &commit);
+            } else {
+                type(gridFocus(*list), piece);
+            }
+        }
+        pressKey(gridFocus(*list), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        list->btnLuu->click();
+        EXPECT_EQ(stored(QStringLiteral("ho_ten")),
+                  (QList<QVariantList>{{QStringLiteral(u"Người A")}, {c.pieces.join(QString())}}));
+        list.reset();
+        IchingDM->qryNguoi->close();
+    }
 }
 
 TEST_F(PersonRecordsTest, CellEditorLeftUnchangedChangesNothing)
