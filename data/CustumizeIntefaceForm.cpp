@@ -196,7 +196,7 @@ void TfrmCustomizeInterface::buildWindow()
 {
     setWindowTitle(QStringLiteral(u"Tùy chọn giao diện"));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
-    ElFormCaption1 = PaintedCaption::acrossTheTop(this, PaintedCaption::CloseButton, true);
+    ElFormCaption1 = PaintedCaption::acrossTheTop(this, PaintedCaption::CloseButton, PaintedCaption::Border::Resizable);
     const int caption = ElFormCaption1->minimumHeight();
     resize(592, 416 + caption);
     setMinimumSize(525, 350 + caption);

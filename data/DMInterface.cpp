@@ -12,10 +12,10 @@ TInterfaceDM* InterfaceDM = nullptr;
 namespace {
 using Options = LayoutLookAndFeelOptions;
 
-QFont captionFont(const char* family, bool bold)
+QFont captionFont(const char* family, QFont::Weight weight)
 {
     QFont font(QString::fromLatin1(family), 8);
-    font.setBold(bold);
+    font.setWeight(weight);
     return font;
 }
 
@@ -94,10 +94,10 @@ LayoutLookAndFeel* TInterfaceDM::CreateStyleLookAndFeel(int styleIndex, QObject*
     o.rootOffsetHorz = 2;
     o.rootOffsetVert = 2;
     if (styleIndex == 6) {
-        o.groupCaptionFont = captionFont("MS Sans Serif", true);
+        o.groupCaptionFont = captionFont("MS Sans Serif", QFont::Bold);
     } else {
-        o.groupCaptionFont = captionFont("Microsoft Sans Serif", !standard);
-        o.itemCaptionFont = captionFont("Microsoft Sans Serif", false);
+        o.groupCaptionFont = captionFont("Microsoft Sans Serif", standard ? QFont::Normal : QFont::Bold);
+        o.itemCaptionFont = captionFont("Microsoft Sans Serif", QFont::Normal);
     }
     if (!standard)
         o.itemControlBorder = Options::ControlBorder::Flat;

@@ -34,7 +34,7 @@ TfrmTuychon::TfrmTuychon(QWidget* owner) : QDialog(owner)
     setObjectName(QStringLiteral("frmTuychon"));
     setWindowTitle(QStringLiteral(u"Tùy chọn"));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
-    ElFormCaption1 = PaintedCaption::acrossTheTop(this, PaintedCaption::CloseButton, false);
+    ElFormCaption1 = PaintedCaption::acrossTheTop(this, PaintedCaption::CloseButton, PaintedCaption::Border::Fixed);
     setFixedSize(305, 178 + ElFormCaption1->minimumHeight());
 
     auto* outer = new QVBoxLayout(this);

@@ -103,9 +103,9 @@ void TfrmMain::showBattuChart(const THaLacChart& chart)
     lbTongSoAm->setText(QString::number(chart.EvenSum));
     lbTongSoDuong->setText(QString::number(chart.OddSum));
     lbAmDuongTinh->setText(chart.AgeText());
-    lbHoaCong->setText(SignCaption(chart.Signs.HoaCong, false));
-    lbTNK->setText(SignCaption(chart.Signs.ThienNguyenKhi, false));
-    lbDNK->setText(SignCaption(chart.Signs.DiaNguyenKhi, false));
+    lbHoaCong->setText(SignCaption(chart.Signs.HoaCong, SignIndent::Plain));
+    lbTNK->setText(SignCaption(chart.Signs.ThienNguyenKhi, SignIndent::Plain));
+    lbDNK->setText(SignCaption(chart.Signs.DiaNguyenKhi, SignIndent::Plain));
 
     lbNgayAmHL->setText(QString::number(chart.LunarDay));
     lbThangAmHL->setText(chart.LunarMonthText());

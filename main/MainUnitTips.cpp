@@ -77,7 +77,7 @@ void TfrmMain::acThongtinDichExecute()
     {
         ~Release() { frmThongtinDichly = nullptr; }
     } release;
-    ShowReadingWindow<TfrmThongtinDichly>(this, true, [this](TfrmThongtinDichly& w) {
+    ShowReadingWindow<TfrmThongtinDichly>(this, BuildCursor::HourGlass, [this](TfrmThongtinDichly& w) {
         frmThongtinDichly = &w;
         w.CastRandomTip();
         w.ShowTipQueSe();

@@ -108,7 +108,7 @@ void TfrmHaLacChitiet::LoadTienThienPage()
     const THaLacSigns signs =
         SeekHaLacSigns(FNgaySinh, FThangSinh, FCanNam, FChiNam, FThuongQuaiTT, FHaQuaiTT, ThuongQuaiHoTT, HaQuaiHoTT);
     // Only Hóa công: the nguyên khí signs stay as the opener set them.
-    lbHoaCongTT->setText(SignCaption(signs.HoaCong, true));
+    lbHoaCongTT->setText(SignCaption(signs.HoaCong, SignIndent::FourBlanks));
 
     qryQueHoTT->close();
     qryQueHoTT->setParam(QStringLiteral("THUONG_QUAI"), ThuongQuaiHoTT);
@@ -148,9 +148,9 @@ void TfrmHaLacChitiet::LoadHauThienPage()
 
     const THaLacSigns signs =
         SeekHaLacSigns(FNgaySinh, FThangSinh, FCanNam, FChiNam, FThuongQuaiHT, FHaQuaiHT, ThuongQuaiHoHT, HaQuaiHoHT);
-    lbHoaCongHau->setText(SignCaption(signs.HoaCong, true));
-    lbTNKHau->setText(SignCaption(signs.ThienNguyenKhi, true));
-    lbDNKHau->setText(SignCaption(signs.DiaNguyenKhi, true));
+    lbHoaCongHau->setText(SignCaption(signs.HoaCong, SignIndent::FourBlanks));
+    lbTNKHau->setText(SignCaption(signs.ThienNguyenKhi, SignIndent::FourBlanks));
+    lbDNKHau->setText(SignCaption(signs.DiaNguyenKhi, SignIndent::FourBlanks));
 
     qryQueHoHT->close();
     qryQueHoHT->setParam(QStringLiteral("THUONG_QUAI"), ThuongQuaiHoHT);
@@ -203,7 +203,7 @@ void TfrmHaLacChitiet::acTinhLuuNienExecute()
     TMajorPeriod period;
     if (!CurrentMajorPeriod(period))
         return;
-    ShowReadingWindow<TfrmLuuNien>(this, false, [this](TfrmLuuNien& window) { PrepareLuuNien(window); });
+    ShowReadingWindow<TfrmLuuNien>(this, BuildCursor::Unchanged, [this](TfrmLuuNien& window) { PrepareLuuNien(window); });
 }
 
 void TfrmHaLacChitiet::dxgDaivanTienDblClick()
@@ -302,9 +302,9 @@ void FillHaLacChitiet(TfrmHaLacChitiet& F, const THaLacChart& chart)
     F.FSttQueTT = chart.Number;
     F.FTenQueTT = chart.Name;
     F.FNguyenDuongTT = chart.Line;
-    F.lbHoaCongTT->setText(SignCaption(chart.Signs.HoaCong, true));
-    F.lbTNKTT->setText(SignCaption(chart.Signs.ThienNguyenKhi, true));
-    F.lbDNKTT->setText(SignCaption(chart.Signs.DiaNguyenKhi, true));
+    F.lbHoaCongTT->setText(SignCaption(chart.Signs.HoaCong, SignIndent::FourBlanks));
+    F.lbTNKTT->setText(SignCaption(chart.Signs.ThienNguyenKhi, SignIndent::FourBlanks));
+    F.lbDNKTT->setText(SignCaption(chart.Signs.DiaNguyenKhi, SignIndent::FourBlanks));
     F.FTietKhi = chart.SolarTerm;
     F.FBieuTuong = chart.NapAmText();
     F.FHopMuaSinh = chart.FitText();
@@ -324,5 +324,5 @@ void FillHaLacChitiet(TfrmHaLacChitiet& F, const THaLacChart& chart)
 
 void ShowHaLacChitiet(QWidget* owner, const THaLacChart& chart)
 {
-    ShowReadingWindow<TfrmHaLacChitiet>(owner, true, [&](TfrmHaLacChitiet& F) { FillHaLacChitiet(F, chart); });
+    ShowReadingWindow<TfrmHaLacChitiet>(owner, BuildCursor::HourGlass, [&](TfrmHaLacChitiet& F) { FillHaLacChitiet(F, chart); });
 }

@@ -173,7 +173,8 @@ protected:
 
 private:
     void buildWindow();
-    QWidget* buildHexagramPage(bool preHeaven);
+    enum class HexagramPage { PreHeaven, PostHeaven };
+    QWidget* buildHexagramPage(HexagramPage which);
     QWidget* buildPatternsPage();
 };
 

@@ -155,8 +155,8 @@ void TfrmHaLacChitiet::buildWindow()
     pgHaLac->setStyleSheet(QStringLiteral("QTabBar::tab:selected { font-weight: bold; color: blue; }"));
     lcChitietHaLac->root()->addWidget(pgHaLac, 1);
 
-    tsConfig = NamedComponent(buildHexagramPage(true), "tsConfig");
-    tsBackupRestore = NamedComponent(buildHexagramPage(false), "tsBackupRestore");
+    tsConfig = NamedComponent(buildHexagramPage(HexagramPage::PreHeaven), "tsConfig");
+    tsBackupRestore = NamedComponent(buildHexagramPage(HexagramPage::PostHeaven), "tsBackupRestore");
     tsTheCach = NamedComponent(buildPatternsPage(), "tsTheCach");
     pgHaLac->addTab(tsConfig, QStringLiteral(u"Quẻ Tiên Thiên"));
     pgHaLac->addTab(tsBackupRestore, QStringLiteral(u"Quẻ Hậu Thiên"));
@@ -164,8 +164,9 @@ void TfrmHaLacChitiet::buildWindow()
     pgHaLac->setCurrentIndex(0);
 }
 
-QWidget* TfrmHaLacChitiet::buildHexagramPage(bool pre)
+QWidget* TfrmHaLacChitiet::buildHexagramPage(HexagramPage which)
 {
+    const bool pre = which == HexagramPage::PreHeaven;
     auto* page = new QWidget;
     auto* pageLayout = new QVBoxLayout(page);
     pageLayout->setContentsMargins(0, 0, 0, 0);
@@ -183,7 +184,7 @@ QWidget* TfrmHaLacChitiet::buildHexagramPage(bool pre)
     LayoutGroup* left = outer->addGroup(QString(), Qt::Vertical);
     DBGraphicEdit* picture =
         HexagramPictureBox(pre ? "edHinhQueTienThien" : "edHinhQueHauThien", HexagramPictureSize::Book, page);
-    BindHexagramPicture(picture, hexagram, false, [this, pre](PictureKinds::Decoder& kind) {
+    BindHexagramPicture(picture, hexagram, PictureFit::OwnSize, [this, pre](PictureKinds::Decoder& kind) {
         pre ? edHinhQueTienThienGetGraphicClass(kind) : edHinhQueHauThienGetGraphicClass(kind);
     });
     left->addWidget(picture, 0, Qt::AlignHCenter);
@@ -196,7 +197,7 @@ QWidget* TfrmHaLacChitiet::buildHexagramPage(bool pre)
     auto* dnk = signLabel(page, pre ? "lbDNKTT" : "lbDNKHau", QColor(0, 0, 255));
     itemAbove(left, QStringLiteral(u"Địa Nguyên Khí"), dnk);
     auto* nuclearPicture = NamedComponent(new DBGraphicEdit(page), pre ? "edHinhQueHoTT" : "edHinhQueHoHT");
-    BindHexagramPicture(nuclearPicture, nuclear, true, [this, pre](PictureKinds::Decoder& kind) {
+    BindHexagramPicture(nuclearPicture, nuclear, PictureFit::Stretched, [this, pre](PictureKinds::Decoder& kind) {
         pre ? edHinhQueHoTTGetGraphicClass(kind) : edHinhQueHoHTGetGraphicClass(kind);
     });
     nuclearPicture->setFixedSize(74, 103);

@@ -100,26 +100,82 @@ TfrmMaiHoaChitiet::TfrmMaiHoaChitiet(QWidget* owner)
     pgMaiHoa->setDocumentMode(true); // flat tabs
     lcChitietMaiHoa->root()->addWidget(pgMaiHoa, 1);
 
-    const Page main{"tsQueChu", "lcQueChu", "lcQueChuGroupTenQue", QStringLiteral(u"Quẻ Chủ:"), tsQueChu, lcQueChu, lcQueChuGroupTenQue, edHinhQueChu,
-                    "edHinhQueChu", lbHaoDongChu, "lbHaoDongChu", edHinhQueHoChu, "edHinhQueHoChu",
-                    QStringLiteral(u"Quẻ Hỗ - Chủ"), lbQueHoChu, "lbQueHoChu", btnBack, "btnBack",
-                    QStringLiteral(u"Nội dung Quẻ Chủ"), dxDBEdit1, "dxDBEdit1", dxDBMemo3, "dxDBMemo3", dxDBMemo4,
-                    "dxDBMemo4", QStringLiteral(u"Nội dung lời hào Quẻ Chủ"), dxgHaoChu, "dxgHaoChu", dxDBMemo1,
-                    "dxDBMemo1", dxDBMemo2, "dxDBMemo2"};
-    const Page changed{"tsQueBien", "lcQueBien", "lcQueBienGroupTenQue", QStringLiteral(u"Quẻ Biến:"), tsQueBien, lcQueBien, lcQueBienGroupTenQue, edHinhQueBien,
-                       "edHinhQueBien", lbHaoDongBien, "lbHaoDongBien", edHinhQueHoBien, "edHinhQueHoBien",
-                       QStringLiteral(u"Quẻ Hỗ - Biến"), lbQueHoBien, "lbQueHoBien", ElPopupButton1,
-                       "ElPopupButton1", QStringLiteral(u"Nội dung Quẻ Biến"), dxDBEdit2, "dxDBEdit2", dxDBMemo7,
-                       "dxDBMemo7", dxDBMemo8, "dxDBMemo8", QStringLiteral(u"Nội dung lời hào Quẻ Biến"), dxgHaoBien,
-                       "dxgHaoBien", dxDBMemo5, "dxDBMemo5", dxDBMemo6, "dxDBMemo6"};
+    const Page main{
+        .tabName = "tsQueChu",
+        .layoutName = "lcQueChu",
+        .groupName = "lcQueChuGroupTenQue",
+        .groupCaption = QStringLiteral(u"Quẻ Chủ:"),
+        .tab = tsQueChu,
+        .layout = lcQueChu,
+        .group = lcQueChuGroupTenQue,
+        .picture = edHinhQueChu,
+        .pictureName = "edHinhQueChu",
+        .movingLine = lbHaoDongChu,
+        .movingLineName = "lbHaoDongChu",
+        .nuclearPicture = edHinhQueHoChu,
+        .nuclearPictureName = "edHinhQueHoChu",
+        .nuclearCaption = QStringLiteral(u"Quẻ Hỗ - Chủ"),
+        .nuclearName = lbQueHoChu,
+        .nuclearNameName = "lbQueHoChu",
+        .close = btnBack,
+        .closeName = "btnBack",
+        .textsGroup = QStringLiteral(u"Nội dung Quẻ Chủ"),
+        .hexagramText = dxDBEdit1,
+        .hexagramTextName = "dxDBEdit1",
+        .hexagramTranslation = dxDBMemo3,
+        .hexagramTranslationName = "dxDBMemo3",
+        .hexagramCommentary = dxDBMemo4,
+        .hexagramCommentaryName = "dxDBMemo4",
+        .linesGroup = QStringLiteral(u"Nội dung lời hào Quẻ Chủ"),
+        .grid = dxgHaoChu,
+        .gridName = "dxgHaoChu",
+        .lineTranslation = dxDBMemo1,
+        .lineTranslationName = "dxDBMemo1",
+        .lineCommentary = dxDBMemo2,
+        .lineCommentaryName = "dxDBMemo2"
+    };
+    const Page changed{
+        .tabName = "tsQueBien",
+        .layoutName = "lcQueBien",
+        .groupName = "lcQueBienGroupTenQue",
+        .groupCaption = QStringLiteral(u"Quẻ Biến:"),
+        .tab = tsQueBien,
+        .layout = lcQueBien,
+        .group = lcQueBienGroupTenQue,
+        .picture = edHinhQueBien,
+        .pictureName = "edHinhQueBien",
+        .movingLine = lbHaoDongBien,
+        .movingLineName = "lbHaoDongBien",
+        .nuclearPicture = edHinhQueHoBien,
+        .nuclearPictureName = "edHinhQueHoBien",
+        .nuclearCaption = QStringLiteral(u"Quẻ Hỗ - Biến"),
+        .nuclearName = lbQueHoBien,
+        .nuclearNameName = "lbQueHoBien",
+        .close = ElPopupButton1,
+        .closeName = "ElPopupButton1",
+        .textsGroup = QStringLiteral(u"Nội dung Quẻ Biến"),
+        .hexagramText = dxDBEdit2,
+        .hexagramTextName = "dxDBEdit2",
+        .hexagramTranslation = dxDBMemo7,
+        .hexagramTranslationName = "dxDBMemo7",
+        .hexagramCommentary = dxDBMemo8,
+        .hexagramCommentaryName = "dxDBMemo8",
+        .linesGroup = QStringLiteral(u"Nội dung lời hào Quẻ Biến"),
+        .grid = dxgHaoBien,
+        .gridName = "dxgHaoBien",
+        .lineTranslation = dxDBMemo5,
+        .lineTranslationName = "dxDBMemo5",
+        .lineCommentary = dxDBMemo6,
+        .lineCommentaryName = "dxDBMemo6"
+    };
     pgMaiHoa->addTab(buildPage(main), QStringLiteral(u"Mai Hoa Chủ Quẻ"));
     pgMaiHoa->addTab(buildPage(changed), QStringLiteral(u"Mai Hoa Biến Quẻ"));
     pgMaiHoa->setCurrentIndex(0);
 
-    BindHexagramPicture(edHinhQueChu, dsQueChu, false, [this](auto& c) { edHinhQueChuGetGraphicClass(c); });
-    BindHexagramPicture(edHinhQueBien, dsQueBien, false, [this](auto& c) { edHinhQueBienGetGraphicClass(c); });
-    BindHexagramPicture(edHinhQueHoChu, dsQueHoChu, true, [this](auto& c) { edHinhQueHoChuGetGraphicClass(c); });
-    BindHexagramPicture(edHinhQueHoBien, dsQueHoBien, true, [this](auto& c) { edHinhQueHoBienGetGraphicClass(c); });
+    BindHexagramPicture(edHinhQueChu, dsQueChu, PictureFit::OwnSize, [this](auto& c) { edHinhQueChuGetGraphicClass(c); });
+    BindHexagramPicture(edHinhQueBien, dsQueBien, PictureFit::OwnSize, [this](auto& c) { edHinhQueBienGetGraphicClass(c); });
+    BindHexagramPicture(edHinhQueHoChu, dsQueHoChu, PictureFit::Stretched, [this](auto& c) { edHinhQueHoChuGetGraphicClass(c); });
+    BindHexagramPicture(edHinhQueHoBien, dsQueHoBien, PictureFit::Stretched, [this](auto& c) { edHinhQueHoBienGetGraphicClass(c); });
 
     const QList<DBGridColumn> columns{
         LineNumberColumn(),
@@ -290,7 +346,7 @@ void ShowMaiHoaChitiet(QWidget* owner, int Hour, int Day, int Month, int Year)
         ShowMsgDlg(message, 0, 0);
         return;
     }
-    ShowReadingWindow<TfrmMaiHoaChitiet>(owner, true, [&](TfrmMaiHoaChitiet& w) {
+    ShowReadingWindow<TfrmMaiHoaChitiet>(owner, BuildCursor::HourGlass, [&](TfrmMaiHoaChitiet& w) {
         MaiHoaDate(Hour, Day, Month, Year, w.FChiGioMH, w.FNgayAmMH, w.FThangAmMH, w.FChiNamMH, w.FNhuanMH);
         MaiHoaNumbers(w.FChiGioMH, w.FNgayAmMH, w.FThangAmMH, w.FChiNamMH, w.FThuongQuaiChu, w.FHaQuaiChu, w.FHaoDongChu);
         w.LoadQueChuPage();
@@ -302,7 +358,7 @@ void ShowMaiHoaChitiet(QWidget* owner, int Hour, int Day, int Month, int Year)
 
 void ShowDonQueChitiet(QWidget* owner, TTrigramCode Upper, TTrigramCode Lower, TLineNumber MovingLine)
 {
-    ShowReadingWindow<TfrmMaiHoaChitiet>(owner, true, [&](TfrmMaiHoaChitiet& w) {
+    ShowReadingWindow<TfrmMaiHoaChitiet>(owner, BuildCursor::HourGlass, [&](TfrmMaiHoaChitiet& w) {
         w.FThuongQuaiChu = Upper;
         w.FHaQuaiChu = Lower;
         w.FHaoDongChu = MovingLine;

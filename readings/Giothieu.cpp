@@ -26,12 +26,13 @@ const QColor TitleInk(27, 79, 92);
 const QColor AccentRed(140, 47, 42);
 const QColor LinkBlue(16, 72, 180);
 
-QFont fontOf(const char* family, int pixelSize, bool bold = false, bool italic = false)
+QFont fontOf(const char* family, int pixelSize, QFont::Weight weight = QFont::Normal,
+             QFont::Style style = QFont::StyleNormal)
 {
     QFont font(QString::fromLatin1(family));
     font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    font.setItalic(italic);
+    font.setWeight(weight);
+    font.setStyle(style);
     return font;
 }
 
@@ -72,9 +73,9 @@ void drawHeader(QPainter& p)
     // The maker's mark: the trigram Ly, light in the dark, beside the maker's name.
     drawTrigram(p, QRectF(12, 8, 16, 15), {true, false, true}, QColor(255, 214, 102));
     p.setPen(Qt::white);
-    p.setFont(fontOf("DejaVu Sans", 13, true));
+    p.setFont(fontOf("DejaVu Sans", 13, QFont::Bold));
     p.drawText(QRectF(36, 0, 200, 30), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("VELMORIA"));
-    p.setFont(fontOf("DejaVu Sans", 10, false, true));
+    p.setFont(fontOf("DejaVu Sans", 10, QFont::Normal, QFont::StyleItalic));
     p.setPen(QColor(220, 232, 255));
     p.drawText(QRectF(150, 0, 240, 30), Qt::AlignVCenter | Qt::AlignRight, QStringLiteral(u"phần mềm Kinh Dịch"));
 }
@@ -82,14 +83,14 @@ void drawHeader(QPainter& p)
 void drawTitle(QPainter& p)
 {
     p.setPen(TitleInk);
-    p.setFont(fontOf("DejaVu Serif", 26, true));
+    p.setFont(fontOf("DejaVu Serif", 26, QFont::Bold));
     p.drawText(QRectF(14, 40, 236, 36), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("QUAVEL"));
     p.setPen(AccentRed);
-    p.setFont(fontOf("DejaVu Sans", 13, true));
+    p.setFont(fontOf("DejaVu Sans", 13, QFont::Bold));
     p.drawText(QRectF(16, 74, 236, 18), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("ORVEN 2.0"));
     p.fillRect(QRectF(16, 96, 220, 1.5), AccentRed);
     p.setPen(QColor(70, 70, 70));
-    p.setFont(fontOf("DejaVu Sans", 11, false, true));
+    p.setFont(fontOf("DejaVu Sans", 11, QFont::Normal, QFont::StyleItalic));
     p.drawText(QRectF(16, 100, 236, 16), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral(u"Kinh Dịch và lịch âm Việt Nam"));
     p.setFont(fontOf("DejaVu Sans", 10));
     p.drawText(QRectF(16, 116, 236, 16), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral(u"Phát triển bởi nhóm VELMORIA"));
@@ -145,9 +146,9 @@ void drawCalligraphy(QPainter& p)
     p.drawRoundedRect(QRectF(area.left() + 4, area.bottom() - 10, area.width() - 8, 7), 3, 3);
 
     p.setPen(QColor(28, 22, 20));
-    p.setFont(fontOf("DejaVu Serif", 40, true, true));
+    p.setFont(fontOf("DejaVu Serif", 40, QFont::Bold, QFont::StyleItalic));
     p.drawText(QRectF(paper.left(), paper.top() + 14, paper.width(), 70), Qt::AlignCenter, QStringLiteral(u"Dịch"));
-    p.setFont(fontOf("DejaVu Serif", 12, false, true));
+    p.setFont(fontOf("DejaVu Serif", 12, QFont::Normal, QFont::StyleItalic));
     p.drawText(QRectF(paper.left(), paper.top() + 84, paper.width(), 18), Qt::AlignCenter, QStringLiteral(u"biến thông"));
     p.drawText(QRectF(paper.left(), paper.top() + 100, paper.width(), 18), Qt::AlignCenter, QStringLiteral(u"thời thế"));
     // The seal.
@@ -156,7 +157,7 @@ void drawCalligraphy(QPainter& p)
     p.setBrush(QColor(190, 30, 30));
     p.drawRoundedRect(seal, 2, 2);
     p.setPen(QColor(255, 236, 220));
-    p.setFont(fontOf("DejaVu Sans", 9, true));
+    p.setFont(fontOf("DejaVu Sans", 9, QFont::Bold));
     p.drawText(seal, Qt::AlignCenter, QStringLiteral("QO"));
 }
 

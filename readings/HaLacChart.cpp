@@ -33,18 +33,18 @@ int storedMonth(TTrigramCode upper, TTrigramCode lower)
 
 } // namespace
 
-QString SignCaption(const TTrigramSign& sign, bool indented)
+QString SignCaption(const TTrigramSign& sign, SignIndent indent)
 {
-    const QString indent = indented ? QStringLiteral("    ") : QString();
+    const QString blanks = indent == SignIndent::FourBlanks ? QStringLiteral("    ") : QString();
     switch (sign.Found) {
     case SignFound::OnHexagram:
-        return indent + QStringLiteral(u"Có (") + sign.Name + QStringLiteral(")");
+        return blanks + QStringLiteral(u"Có (") + sign.Name + QStringLiteral(")");
     case SignFound::OnNuclearOnly:
-        return indent + QStringLiteral(u"Có (") + sign.Name + QStringLiteral(u" - Quẻ Hỗ)");
+        return blanks + QStringLiteral(u"Có (") + sign.Name + QStringLiteral(u" - Quẻ Hỗ)");
     case SignFound::NotFound:
         break;
     }
-    return indent + QStringLiteral(u"Không có");
+    return blanks + QStringLiteral(u"Không có");
 }
 
 THaLacSigns SeekHaLacSigns(int day, int month, TStemNumber yearStem, TBranchNumber yearBranch, TTrigramCode upper,

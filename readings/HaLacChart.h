@@ -30,8 +30,9 @@ struct TTrigramSign
     QString Name; // upper-case trigram name, empty when not found
 };
 
-// "Có (name)", "Có (name - Quẻ Hỗ)" or "Không có", with four blanks before when `indented`.
-QString SignCaption(const TTrigramSign& sign, bool indented);
+// "Có (name)", "Có (name - Quẻ Hỗ)" or "Không có"; the detail windows put four blanks before.
+enum class SignIndent { Plain, FourBlanks };
+QString SignCaption(const TTrigramSign& sign, SignIndent indent);
 
 // The three signs of a hexagram for a birth: Hóa công by the season of the solar birth date,
 // Thiên nguyên khí by the year pillar's stem, Địa nguyên khí by its branch; each sought on the

@@ -135,7 +135,7 @@ TfrmHocDich::TfrmHocDich(QWidget* owner)
     dxDBMemo2 = ReadingMemo("dxDBMemo2");
     lcQueDichGroupLoiHao->addItem(QStringLiteral(u"Lời bàn"), dxDBMemo2, 1);
 
-    BindHexagramPicture(edHinhQueDich, dsQueDich, false, [this](auto& c) { edHinhQueDichGetGraphicClass(c); });
+    BindHexagramPicture(edHinhQueDich, dsQueDich, PictureFit::OwnSize, [this](auto& c) { edHinhQueDichGetGraphicClass(c); });
     // The study window marks no line: the grid's current row is the line being read.
     BindLineGrid(dxgHaoDich, dsHaoDich,
                  {LineNumberColumn(),
@@ -293,10 +293,10 @@ void TfrmHocDich::edHinhQueDichGetGraphicClass(PictureKinds::Decoder& GraphicCla
 
 void ShowHocDich(QWidget* owner)
 {
-    ShowReadingWindow<TfrmHocDich>(owner, true, [](TfrmHocDich&) {});
+    ShowReadingWindow<TfrmHocDich>(owner, BuildCursor::HourGlass, [](TfrmHocDich&) {});
 }
 
 void ShowHocDichOn(QWidget* owner, TTrigramCode upper, TTrigramCode lower, TLineNumber line)
 {
-    ShowReadingWindow<TfrmHocDich>(owner, true, [&](TfrmHocDich& w) { w.PlaceOn(upper, lower, line); });
+    ShowReadingWindow<TfrmHocDich>(owner, BuildCursor::HourGlass, [&](TfrmHocDich& w) { w.PlaceOn(upper, lower, line); });
 }

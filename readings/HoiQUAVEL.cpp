@@ -87,8 +87,8 @@ TfrmHoiQUAVEL::TfrmHoiQUAVEL(QWidget* owner)
     btnBack = NamedComponent(new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral(u"Đó&ng")), "btnBack");
     buttons->addWidget(btnBack);
 
-    BindHexagramPicture(edHinhQueSe, dsQueSe, false, [this](auto& c) { edHinhQueSeGetGraphicClass(c); });
-    BindHexagramPicture(edHinhQueDang, dsQueDang, false, [this](auto& c) { edHinhQueDangGetGraphicClass(c); });
+    BindHexagramPicture(edHinhQueSe, dsQueSe, PictureFit::OwnSize, [this](auto& c) { edHinhQueSeGetGraphicClass(c); });
+    BindHexagramPicture(edHinhQueDang, dsQueDang, PictureFit::OwnSize, [this](auto& c) { edHinhQueDangGetGraphicClass(c); });
     DBFieldLink::bind(dxDBEdit2, dsQueSe, QStringLiteral("NGUYEN_QUE"));
     DBFieldLink::bind(dxDBMemo1, dsQueSe, QStringLiteral("DICH_QUE"));
     DBFieldLink::bind(dxDBEdit3, dsHaoBienSe, QStringLiteral("NGUYEN_HAO"));
@@ -107,7 +107,7 @@ TfrmHoiQUAVEL::TfrmHoiQUAVEL(QWidget* owner)
 void TfrmHoiQUAVEL::CastRandomQue()
 {
     // The program's one generator, seeded once by the main window.
-    const WordCast cast = DrawWordCast(TrigramWords, LineWords, false);
+    const WordCast cast = DrawWordCast(TrigramWords, LineWords, DrawSeeding::GeneratorAsIs);
     FThuongQuaiDang = cast.upperNow;
     FHaQuaiDang = cast.lowerNow;
     FHaoBienSe = cast.line;
@@ -149,7 +149,7 @@ void TfrmHoiQUAVEL::edHinhQueSeGetGraphicClass(PictureKinds::Decoder& GraphicCla
 
 void ShowHoiQUAVEL(QWidget* owner)
 {
-    ShowReadingWindow<TfrmHoiQUAVEL>(owner, true, [](TfrmHoiQUAVEL& w) {
+    ShowReadingWindow<TfrmHoiQUAVEL>(owner, BuildCursor::HourGlass, [](TfrmHoiQUAVEL& w) {
         w.CastRandomQue();
         w.ShowQueDang();
         w.ShowQueSe();

@@ -122,7 +122,7 @@ void TfrmLuuNien::acXemNguyetVanExecute()
 {
     if (!HasCurrentLine())
         return;
-    ShowReadingWindow<TfrmNguyetVan>(this, false, [this](TfrmNguyetVan& window) { PrepareNguyetVan(window); });
+    ShowReadingWindow<TfrmNguyetVan>(this, BuildCursor::Unchanged, [this](TfrmNguyetVan& window) { PrepareNguyetVan(window); });
 }
 
 void TfrmLuuNien::edHinhQueChuGetGraphicClass(PictureKinds::Decoder& GraphicClass)

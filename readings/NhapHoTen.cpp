@@ -15,11 +15,11 @@ namespace {
 constexpr QSize ClientSize{402, 253};
 constexpr int BottomStrip = 25;
 
-QFont tahoma(bool bold = false)
+QFont tahoma(QFont::Weight weight = QFont::Normal)
 {
     QFont font(QStringLiteral("Tahoma"));
     font.setPointSize(8);
-    font.setBold(bold);
+    font.setWeight(weight);
     return font;
 }
 
@@ -63,7 +63,7 @@ TfrmNhapHoTen::TfrmNhapHoTen(QWidget* owner) : QDialog(owner)
     setWindowTitle(QStringLiteral(u"Nhập Họ tên người ứng Quẻ"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    ElFormCaption1 = PaintedCaption::acrossTheTop(this, PaintedCaption::CloseButton, false);
+    ElFormCaption1 = PaintedCaption::acrossTheTop(this, PaintedCaption::CloseButton, PaintedCaption::Border::Fixed);
     const int caption = ElFormCaption1->minimumHeight();
     setFixedSize(ClientSize + QSize(0, caption));
     setFont(tahoma());
@@ -87,7 +87,7 @@ TfrmNhapHoTen::TfrmNhapHoTen(QWidget* owner) : QDialog(owner)
 
     edHoTen = new QLineEdit(client);
     edHoTen->setObjectName(QStringLiteral("edHoTen"));
-    edHoTen->setFont(tahoma(true));
+    edHoTen->setFont(tahoma(QFont::Bold));
     edHoTen->setGeometry(32, 104, 217, 22);
     edHoTen->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid silver; background: white; padding: 0 2px; }"));
     lbHoTen->setBuddy(edHoTen);

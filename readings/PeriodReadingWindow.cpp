@@ -37,7 +37,7 @@ void TPeriodReadingWindow::showSigns()
     const auto upper = TTrigramCode(m_periods->asInteger(QStringLiteral("THUONG_QUAI_QUE")));
     const auto lower = TTrigramCode(m_periods->asInteger(QStringLiteral("HA_QUAI_QUE")));
     const auto caption = [](bool found, const QString& name) {
-        return SignCaption({found ? SignFound::OnHexagram : SignFound::NotFound, name}, false);
+        return SignCaption({found ? SignFound::OnHexagram : SignFound::NotFound, name}, SignIndent::Plain);
     };
     TTrigramCode trigram = 0;
     QString name;

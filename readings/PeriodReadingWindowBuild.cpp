@@ -67,7 +67,7 @@ void TPeriodReadingWindow::buildWindow(DatasetQuery* periods, DatasetSource* per
     left->addWidget(m_periodGrid, 1);
 
     edHinhQueChu = HexagramPictureBox("edHinhQueChu", HexagramPictureSize::Book, this);
-    BindHexagramPicture(edHinhQueChu, periodsSource, false,
+    BindHexagramPicture(edHinhQueChu, periodsSource, PictureFit::OwnSize,
                         [this](PictureKinds::Decoder& kind) { ChooseHexagramPictureKind(edHinhQueChu, kind); });
     LayoutItem* pictureItem = left->addItem(QStringLiteral(u"Tượng Quẻ"), edHinhQueChu);
     if (auto* box = qobject_cast<QBoxLayout*>(pictureItem->layout())) {

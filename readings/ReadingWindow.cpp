@@ -59,7 +59,7 @@ ReadingWindow::ReadingWindow(QWidget* owner, const QString& name, const QString&
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     ElFormCaption1 = PaintedCaption::acrossTheTop(
         this, frame == Frame::Tool ? PaintedCaption::CloseButton : PaintedCaption::MaximiseButton | PaintedCaption::CloseButton,
-        true);
+        PaintedCaption::Border::Resizable);
     setSizeGripEnabled(true);
     resize(size + QSize(0, ElFormCaption1->minimumHeight()));
     if (const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen())
@@ -158,9 +158,9 @@ void ChooseHexagramPictureKind(const DBGraphicEdit* editor, PictureKinds::Decode
     graphicClass = PictureKinds::find(query->asString(kind));
 }
 
-void BindHexagramPicture(DBGraphicEdit* editor, DatasetSource* source, bool stretched, DBGraphicEdit::GetGraphicClass handler)
+void BindHexagramPicture(DBGraphicEdit* editor, DatasetSource* source, PictureFit fit, DBGraphicEdit::GetGraphicClass handler)
 {
-    editor->setStretch(stretched);
+    editor->setStretch(fit == PictureFit::Stretched);
     if (!handler)
         handler = [editor](PictureKinds::Decoder& graphicClass) { ChooseHexagramPictureKind(editor, graphicClass); };
     editor->setOnGetGraphicClass(std::move(handler));

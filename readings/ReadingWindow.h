@@ -107,7 +107,8 @@ void ChooseHexagramPictureKind(const DBGraphicEdit* editor, PictureKinds::Decode
 
 // Binds `editor` to HINH_QUE of `source`, read-only, at the picture's own size or stretched; its
 // kind is chosen by `handler` (the window's named handler), ChooseHexagramPictureKind by default.
-void BindHexagramPicture(DBGraphicEdit* editor, DatasetSource* source, bool stretched,
+enum class PictureFit { OwnSize, Stretched };
+void BindHexagramPicture(DBGraphicEdit* editor, DatasetSource* source, PictureFit fit,
                          DBGraphicEdit::GetGraphicClass handler = {});
 
 // ---- Line grids ----
@@ -158,17 +159,20 @@ void NuclearTrigrams(THexagramNumber number, TTrigramCode& upper, TTrigramCode& 
 // ShowReadingWindow's result when no window was shown.
 inline constexpr int ReadingWindowNotShown = -1;
 
-// Creates a `Window` owned by `owner`, has `load` fill and load it (under the hour-glass when
-// `hourGlass`), then shows it modally and frees it; returns the modal result. A row the database
-// lacks shows its message instead, and no window. The hour-glass goes however this ends; any other
-// exception goes on to the caller with the window freed.
+// The cursor while a window is built: some windows are built under the hour-glass, others not.
+enum class BuildCursor { Unchanged, HourGlass };
+
+// Creates a `Window` owned by `owner`, has `load` fill and load it (with `cursor` shown), then
+// shows it modally and frees it; returns the modal result. A row the database lacks shows its
+// message instead, and no window. The hour-glass goes however this ends; any other exception goes
+// on to the caller with the window freed.
 template <typename Window, typename Load>
-int ShowReadingWindow(QWidget* owner, bool hourGlass, Load&& load)
+int ShowReadingWindow(QWidget* owner, BuildCursor cursor, Load&& load)
 {
     std::unique_ptr<Window> window;
     {
         std::optional<WaitCursor> wait;
-        if (hourGlass)
+        if (cursor == BuildCursor::HourGlass)
             wait.emplace();
         try {
             window = std::make_unique<Window>(owner);

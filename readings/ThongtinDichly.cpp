@@ -75,7 +75,7 @@ TfrmThongtinDichly::TfrmThongtinDichly(QWidget* owner)
     btnBack = NamedComponent(new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral(u"Đó&ng")), "btnBack");
     bottom->addWidget(btnBack);
 
-    BindHexagramPicture(edHinhQueSe, dsQueSe, true, [this](auto& c) { edHinhQueSeGetGraphicClass(c); });
+    BindHexagramPicture(edHinhQueSe, dsQueSe, PictureFit::Stretched, [this](auto& c) { edHinhQueSeGetGraphicClass(c); });
     DBFieldLink::bind(dxDBEdit2, dsQueSe, QStringLiteral("NGUYEN_QUE"));
     DBFieldLink::bind(dxDBMemo1, dsQueSe, QStringLiteral("DICH_QUE"));
     DBFieldLink::bind(dxDBEdit3, dsHaoBienSe, QStringLiteral("NGUYEN_HAO"));
@@ -97,7 +97,7 @@ TfrmThongtinDichly::~TfrmThongtinDichly()
 void TfrmThongtinDichly::CastRandomTip()
 {
     // Seeded from the clock before each of the three picks.
-    const WordCast cast = DrawWordCast(TrigramWords, LineWords, true);
+    const WordCast cast = DrawWordCast(TrigramWords, LineWords, DrawSeeding::FromClockEachPick);
     FThuongQuaiDang = cast.upperNow;
     FHaQuaiDang = cast.lowerNow;
     FHaoBienSe = cast.line;

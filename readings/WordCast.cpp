@@ -28,10 +28,10 @@ WordCast CastOfWords(const QStringList& trigramWords, const QStringList& lineWor
     return cast;
 }
 
-WordCast DrawWordCast(const QStringList& trigramWords, const QStringList& lineWords, bool seedEachDraw)
+WordCast DrawWordCast(const QStringList& trigramWords, const QStringList& lineWords, DrawSeeding seeding)
 {
-    auto pick = [seedEachDraw](const QStringList& words) {
-        if (seedEachDraw)
+    auto pick = [seeding](const QStringList& words) {
+        if (seeding == DrawSeeding::FromClockEachPick)
             RandomSource::seedFromClock();
         return RandomSource::pick(words);
     };

@@ -30,6 +30,6 @@ WordCast CastOfWords(const QStringList& trigramWords, const QStringList& lineWor
                      const QString& lowerWord, const QString& lineWord);
 
 // Picks a trigram word, a second trigram word and a line word from the program's generator, in
-// that order, and casts them. With `seedEachDraw` the generator is seeded from the clock before
-// each pick.
-WordCast DrawWordCast(const QStringList& trigramWords, const QStringList& lineWords, bool seedEachDraw);
+// that order, and casts them; the generator is seeded from the clock before each pick, or not.
+enum class DrawSeeding { GeneratorAsIs, FromClockEachPick };
+WordCast DrawWordCast(const QStringList& trigramWords, const QStringList& lineWords, DrawSeeding seeding);

@@ -100,9 +100,9 @@ PaintedCaption::PaintedCaption(QWidget* window, Buttons buttons) : QLabel(window
     showWindowState();
 }
 
-PaintedCaption* PaintedCaption::acrossTheTop(QWidget* window, Buttons buttons, bool resizable)
+PaintedCaption* PaintedCaption::acrossTheTop(QWidget* window, Buttons buttons, Border border)
 {
-    UseFrameWithoutTitleBar(window, {resizable, (buttons & MaximiseButton) != 0, (buttons & CloseButton) != 0});
+    UseFrameWithoutTitleBar(window, {border == Border::Resizable, (buttons & MaximiseButton) != 0, (buttons & CloseButton) != 0});
     auto* caption = new PaintedCaption(window, buttons);
     caption->setObjectName(QStringLiteral("ElFormCaption1"));
     caption->m_acrossTheTop = true;

@@ -19,9 +19,10 @@ public:
 
     // Gives `window` a frame without the window manager's title bar and a caption across its top,
     // above whatever the window lays out, with the border icons `buttons`; the window can be
-    // resized by its border when `resizable`. The caller sizes the window with the caption's height
-    // added to its client area.
-    static PaintedCaption* acrossTheTop(QWidget* window, Buttons buttons, bool resizable);
+    // resized by its border or not. The caller sizes the window with the caption's height added to
+    // its client area.
+    enum class Border { Fixed, Resizable };
+    static PaintedCaption* acrossTheTop(QWidget* window, Buttons buttons, Border border);
 
     Buttons buttons() const { return m_buttons; }
 

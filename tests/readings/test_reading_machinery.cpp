@@ -46,7 +46,7 @@ TEST_F(ReadingTest, HexagramPictureTakesTheKindItsRowNames)
         DBGraphicEdit editor;
         if (c.withDefault)
             editor.setDefaultGraphicClass(bitmap);
-        BindHexagramPicture(&editor, &source, false);
+        BindHexagramPicture(&editor, &source, PictureFit::OwnSize);
         query.open();
         const PictureKinds::Decoder expected = c.expectedKind ? PictureKinds::find(QLatin1String(c.expectedKind)) : nullptr;
         if (c.expectedKind) {
@@ -73,7 +73,7 @@ TEST_F(ReadingTest, PictureKindStaysWithoutSourceOrRow)
     DatasetSource source(&query);
     DBGraphicEdit editor;
     editor.setDefaultGraphicClass(icon);
-    BindHexagramPicture(&editor, &source, true);
+    BindHexagramPicture(&editor, &source, PictureFit::Stretched);
     query.open();
     ASSERT_TRUE(query.isEmpty());
     EXPECT_EQ(editor.graphicClass(), icon);
@@ -167,11 +167,11 @@ TEST(ReadingCaptions, LineAndSignCaptionsReadAsTheWindowsShowThem)
         {LineCaption(LineCaptionIndented(), 1, 0), QStringLiteral(u"    Hào 1, Âm")},
         {LineCaption(LineCaptionIndented(), 2, 1), QStringLiteral(u"    Hào 2, Dương")},
         {LineCaption(LineCaptionPlain(), 6, 7), QStringLiteral(u"Hào 6, Dương")}, // any value but 0 is yang
-        {SignCaption({SignFound::OnHexagram, QStringLiteral(u"Càn")}, true), QStringLiteral(u"    Có (Càn)")},
-        {SignCaption({SignFound::OnNuclearOnly, QStringLiteral(u"Ly")}, true), QStringLiteral(u"    Có (Ly - Quẻ Hỗ)")},
-        {SignCaption({SignFound::NotFound, QString()}, true), QStringLiteral(u"    Không có")},
-        {SignCaption({SignFound::OnHexagram, QStringLiteral(u"Khảm")}, false), QStringLiteral(u"Có (Khảm)")},
-        {SignCaption({SignFound::NotFound, QString()}, false), QStringLiteral(u"Không có")},
+        {SignCaption({SignFound::OnHexagram, QStringLiteral(u"Càn")}, SignIndent::FourBlanks), QStringLiteral(u"    Có (Càn)")},
+        {SignCaption({SignFound::OnNuclearOnly, QStringLiteral(u"Ly")}, SignIndent::FourBlanks), QStringLiteral(u"    Có (Ly - Quẻ Hỗ)")},
+        {SignCaption({SignFound::NotFound, QString()}, SignIndent::FourBlanks), QStringLiteral(u"    Không có")},
+        {SignCaption({SignFound::OnHexagram, QStringLiteral(u"Khảm")}, SignIndent::Plain), QStringLiteral(u"Có (Khảm)")},
+        {SignCaption({SignFound::NotFound, QString()}, SignIndent::Plain), QStringLiteral(u"Không có")},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.caption, c.expected);
@@ -186,7 +186,7 @@ public:
 TEST_F(ReadingTest, HourGlassGoesAndNoWindowStaysWhenLoadingFails)
 {
     MsgBoxWatcher boxes;
-    EXPECT_EQ(ShowReadingWindow<ThrowingWindow>(owner.get(), true,
+    EXPECT_EQ(ShowReadingWindow<ThrowingWindow>(owner.get(), BuildCursor::HourGlass,
                                                 [](ThrowingWindow&) {
                                                     EXPECT_NE(QGuiApplication::overrideCursor(), nullptr);
                                                     throw ReadingDataMissing(QStringLiteral(u"Thiếu quẻ."));
@@ -196,7 +196,7 @@ TEST_F(ReadingTest, HourGlassGoesAndNoWindowStaysWhenLoadingFails)
     EXPECT_EQ(boxes.boxes[0].text, QStringLiteral(u"Thiếu quẻ."));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 
-    EXPECT_THROW(ShowReadingWindow<ThrowingWindow>(owner.get(), true,
+    EXPECT_THROW(ShowReadingWindow<ThrowingWindow>(owner.get(), BuildCursor::HourGlass,
                                                    [](ThrowingWindow&) { throw std::runtime_error("database gone"); }),
                  std::runtime_error);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
