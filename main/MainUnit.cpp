@@ -110,9 +110,9 @@ void TfrmMain::InitMainDefaults()
 
 void TfrmMain::buildHiddenPages()
 {
-    if (FHiddenPagesBuilt)
+    if (m_hiddenPagesBuilt)
         return;
-    FHiddenPagesBuilt = true;
+    m_hiddenPagesBuilt = true;
     qApp->removeEventFilter(this);
     buildMaihoaPage();
     buildBattuPage();
@@ -161,7 +161,7 @@ void TfrmMain::FollowNotificationArea()
     // Hidden, the window comes back only through the notification area: without one there is no
     // hiding, and a window hidden when the area went away comes back.
     ElFormCaption1->setVisible(available);
-    if (!available && FHiddenToTray)
+    if (!available && m_hiddenToTray)
         ElTrayIcon1Click();
     setFixedSize(width(), pgSolvane->height() + (available ? ElFormCaption1->height() : 0));
 }
@@ -170,8 +170,8 @@ bool TfrmMain::event(QEvent* event)
 {
     // The window is on screen (a drawing off screen does not count): the hidden pages are built
     // right after this first paint.
-    if (event->type() == QEvent::Paint && isVisible() && !FHiddenPagesBuilt && !FHiddenPagesQueued) {
-        FHiddenPagesQueued = true;
+    if (event->type() == QEvent::Paint && isVisible() && !m_hiddenPagesBuilt && !m_hiddenPagesQueued) {
+        m_hiddenPagesQueued = true;
         QTimer::singleShot(0, this, &TfrmMain::buildHiddenPages);
     }
     const bool handled = QWidget::event(event);
@@ -184,7 +184,7 @@ bool TfrmMain::event(QEvent* event)
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
 {
     // Watching the whole program until the hidden pages are built: no command may find them missing.
-    if (!FHiddenPagesBuilt && isUserInput(event))
+    if (!m_hiddenPagesBuilt && isUserInput(event))
         buildHiddenPages();
     if (watched == imgQUAVEL && event->type() == QEvent::MouseButtonDblClick) {
         imgQUAVELDblClick();
@@ -271,13 +271,13 @@ void TfrmMain::ElMenuItem16Click()
 
 void TfrmMain::ElFormCaption1Buttons0Click()
 {
-    FHiddenToTray = true;
+    m_hiddenToTray = true;
     hide();
 }
 
 void TfrmMain::ElTrayIcon1Click()
 {
-    FHiddenToTray = false;
+    m_hiddenToTray = false;
     show();
     raise();
     activateWindow();

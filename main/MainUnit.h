@@ -53,7 +53,7 @@ public:
     explicit TfrmMain(QWidget* parent = nullptr, HiddenPages hiddenPages = HiddenPages::WithWindow);
     ~TfrmMain() override;
     void buildHiddenPages();
-    bool hiddenPagesBuilt() const { return FHiddenPagesBuilt; }
+    bool hiddenPagesBuilt() const { return m_hiddenPagesBuilt; }
 
     // True only while the window's defaults are set (FormCreate, and the hidden pages' when they are
     // built); the Mai Hoa cast holds back meanwhile.
@@ -324,9 +324,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool FHiddenToTray = false;
-    bool FHiddenPagesBuilt = false;
-    bool FHiddenPagesQueued = false;
+    bool m_hiddenToTray = false;
+    bool m_hiddenPagesBuilt = false;
+    bool m_hiddenPagesQueued = false;
     void InitMainDefaults();
     void InitHiddenPageDefaults();
     void buildFrame();
@@ -341,7 +341,7 @@ private:
     // Casting pages (MainUnitMaiHoa.cpp, MainUnitBattu.cpp, MainUnitDonQue.cpp).
     // While a command sets several Mai Hoa inputs their change events hold the cast back, so no
     // half-set date is ever cast; the command casts once at the end.
-    int FMaihoaCastHold = 0;
+    int m_maihoaCastHold = 0;
     void setMaihoaInputs(const QTime& hour, const QDate& date);
     // Shows the message of an impossible day of the month; true when the date was refused.
     static bool refuseDayOfMonth(int day, int month, int year);
@@ -356,7 +356,7 @@ private:
     // Shows a message naming the first hexagram whose rows the database lacks; true when one is
     // missing. One or two hexagrams, asked in one statement.
     bool refuseMissingRows(std::initializer_list<TBookRows> needs);
-    DatasetQuery* FRowCheck = nullptr;
+    DatasetQuery* m_rowCheck = nullptr;
     // The chart the birth-chart page shows, which its detail command opens; none while the page
     // shows no result.
     std::optional<THaLacChart> m_battuChart;

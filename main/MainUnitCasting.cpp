@@ -24,11 +24,11 @@ bool TfrmMain::refuseMissingRows(std::initializer_list<TBookRows> needs)
         throw DatasetError(QStringLiteral(u"Chưa mở cơ sở dữ liệu KINHDICH.GDB."));
     // A damaged or edited book may lack a row; the page would then show empty texts as if the book
     // said nothing, so it asks first, in one round trip, and changes nothing when one is missing.
-    if (!FRowCheck || FRowCheck->connection() != IchingDM->ConnectionDB) {
-        delete FRowCheck;
-        FRowCheck = new DatasetQuery(IchingDM->ConnectionDB, this);
-        FRowCheck->setObjectName(QStringLiteral("qryKiemTraQue"));
-        FRowCheck->setSql({QStringLiteral("select count(distinct hao.stt_que * 10 + hao.stt_hao) as SO_DONG from hao"),
+    if (!m_rowCheck || m_rowCheck->connection() != IchingDM->ConnectionDB) {
+        delete m_rowCheck;
+        m_rowCheck = new DatasetQuery(IchingDM->ConnectionDB, this);
+        m_rowCheck->setObjectName(QStringLiteral("qryKiemTraQue"));
+        m_rowCheck->setSql({QStringLiteral("select count(distinct hao.stt_que * 10 + hao.stt_hao) as SO_DONG from hao"),
                            QStringLiteral("  inner join que on (hao.stt_que = que.stt_que)"),
                            QStringLiteral("where (que.thuong_quai_que = :THUONG_QUAI_1 and que.ha_quai_que = :HA_QUAI_1 and"),
                            QStringLiteral("       hao.stt_hao between :HAO_DAU_1 and :HAO_CUOI_1) or"),
@@ -39,15 +39,15 @@ bool TfrmMain::refuseMissingRows(std::initializer_list<TBookRows> needs)
         const TBookRows* pair[] = {&first, &second};
         for (int i = 0; i < 2; ++i) {
             const QString slot = QString::number(i + 1);
-            FRowCheck->setParam(QStringLiteral("THUONG_QUAI_") + slot, int(pair[i]->Upper));
-            FRowCheck->setParam(QStringLiteral("HA_QUAI_") + slot, int(pair[i]->Lower));
-            FRowCheck->setParam(QStringLiteral("HAO_DAU_") + slot, pair[i]->FirstLine);
-            FRowCheck->setParam(QStringLiteral("HAO_CUOI_") + slot, pair[i]->LastLine);
+            m_rowCheck->setParam(QStringLiteral("THUONG_QUAI_") + slot, int(pair[i]->Upper));
+            m_rowCheck->setParam(QStringLiteral("HA_QUAI_") + slot, int(pair[i]->Lower));
+            m_rowCheck->setParam(QStringLiteral("HAO_DAU_") + slot, pair[i]->FirstLine);
+            m_rowCheck->setParam(QStringLiteral("HAO_CUOI_") + slot, pair[i]->LastLine);
         }
-        FRowCheck->close();
-        FRowCheck->open();
-        const int found = FRowCheck->asInteger(QStringLiteral("SO_DONG"));
-        FRowCheck->close();
+        m_rowCheck->close();
+        m_rowCheck->open();
+        const int found = m_rowCheck->asInteger(QStringLiteral("SO_DONG"));
+        m_rowCheck->close();
         return found;
     };
     const auto wanted = [](const TBookRows& rows) { return rows.LastLine - rows.FirstLine + 1; };

@@ -40,7 +40,7 @@ private:
 
 void TfrmMain::setMaihoaInputs(const QTime& hour, const QDate& date)
 {
-    const CastHold hold(FMaihoaCastHold);
+    const CastHold hold(m_maihoaCastHold);
     edtMaihoaHour->setTime(hour);
     edtMaihoaDay->setCurrentIndex(date.day() - 1);
     edtMaihoaMonth->setCurrentIndex(date.month() - 1);
@@ -98,7 +98,7 @@ void TfrmMain::pmvMaiHoaYearChange()
 
 void TfrmMain::acQueMaiHoaExecute()
 {
-    if (FInitializing || FMaihoaCastHold > 0)
+    if (FInitializing || m_maihoaCastHold > 0)
         return;
     const int Hour = edtMaihoaHour->time().hour();
     const int Day = edtMaihoaDay->currentIndex() + 1;
