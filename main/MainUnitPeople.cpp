@@ -4,10 +4,12 @@
 #include "MainUnit.h"
 
 #include "DanhsachCanhan.h"
+#include "DatasetError.h"
 #include "DatasetQuery.h"
 #include "GlobalUnit.h"
 #include "MsgDlgForm.h"
 #include "NhapThongTin.h"
+#include "PersonFields.h"
 #include "frmDMIChing.h"
 
 #include <QComboBox>
@@ -63,7 +65,12 @@ void TfrmMain::acLuuThongtinExecute()
             CurrentPersonName = previousName;
         qryNguoi->close();
     });
-    qryNguoi->open();
+    try {
+        qryNguoi->open();
+    } catch (const DatasetError& error) {
+        ShowMsgDlg(PersonRecordRefusal(QStringLiteral(u"Chưa lưu được thông tin cá nhân."), error), 0, 3);
+        return;
+    }
     recordsBefore = qryNguoi->recordCount();
     qryNguoi->insert();
     qryNguoi->setValue(QStringLiteral("GIO_SINH"), Hour);
@@ -83,7 +90,12 @@ void TfrmMain::acMoThongtinExecute()
         TfrmDSCanhan window(this);
         DatasetQuery* qryNguoi = IchingDM->qryNguoi;
         const auto cleanUp = qScopeGuard([qryNguoi] { qryNguoi->close(); });
-        qryNguoi->open();
+        try {
+            qryNguoi->open();
+        } catch (const DatasetError& error) {
+            ShowMsgDlg(PersonRecordRefusal(QStringLiteral(u"Chưa mở được danh sách cá nhân."), error), 0, 3);
+            return true;
+        }
         if (window.exec() != QDialog::Accepted || qryNguoi->currentRow() < 0)
             return true;
 

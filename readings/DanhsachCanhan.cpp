@@ -155,10 +155,17 @@ bool TfrmDSCanhan::settlePendingChange(int result)
         return true;
     // "Đồng ý" saves what the user sees, so the person opened is that one.
     if (result == QDialog::Accepted)
-        return query->post();
+        return save();
     switch (ShowMsgDlg(QStringLiteral(u"Bản ghi đang sửa chưa được lưu. Bạn có muốn lưu lại không?"), 3, 1)) {
-    case 6: return query->post();
+    case 6: return save();
     case 7: query->cancel(); return true;
     default: return false;
     }
+}
+
+bool TfrmDSCanhan::save()
+{
+    bool saved = false;
+    dsNguoi()->tryChange(DatasetSource::Change::Save, [&] { saved = qryNguoi()->post(); });
+    return saved;
 }

@@ -29,4 +29,6 @@ protected:
 private:
     // Settles a pending change before the window closes; false keeps the window open.
     bool settlePendingChange(int result);
+    // Saves the row being edited; false when it stays in editing (refused, or not written).
+    bool save();
 };

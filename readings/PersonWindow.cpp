@@ -6,6 +6,8 @@
 #include "DatasetSource.h"
 #include "GlobalInterface.h"
 #include "LayoutControl.h"
+#include "MsgDlgForm.h"
+#include "PersonFields.h"
 #include "ReadingWindow.h"
 #include "frmDMIChing.h"
 
@@ -27,6 +29,15 @@ PersonWindow::PersonWindow(QWidget* owner, const char* name, const QString& capt
     DataSetDelete1->setObjectName(QStringLiteral("DataSetDelete1"));
     DataSetPost1->setObjectName(QStringLiteral("DataSetPost1"));
     DataSetCancel1->setObjectName(QStringLiteral("DataSetCancel1"));
+    // A change the database refuses is told in Vietnamese; the row keeps what the user typed.
+    dsNguoi()->setRefusedChangeHandler([](DatasetSource::Change change, const DatasetError& error) {
+        ShowMsgDlg(PersonChangeRefusal(change, error), 0, 3);
+    });
+}
+
+PersonWindow::~PersonWindow()
+{
+    dsNguoi()->setRefusedChangeHandler({});
 }
 
 void PersonWindow::FormCreate()

@@ -1,7 +1,8 @@
 #pragma once
 // What the two person windows share: a modal window on the shared person query (dsNguoi) of the
 // data module, styled on creation, whose record commands (add, delete, save, discard) are the
-// data set's own commands, enabled by its state and shown as buttons.
+// data set's own commands, enabled by its state and shown as buttons. While the window lives, a
+// row the database will not save or delete is told in a message, and the row stays as it was.
 #include <QDialog>
 
 class DatasetActions;
@@ -25,6 +26,7 @@ public slots:
 
 protected:
     PersonWindow(QWidget* owner, const char* name, const QString& caption);
+    ~PersonWindow() override;
 
     DatasetSource* dsNguoi() const;
     DatasetQuery* qryNguoi() const;

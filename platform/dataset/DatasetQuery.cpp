@@ -498,7 +498,8 @@ bool DatasetQuery::post()
     }
     for (int i = 0; i < m_record.count() - m_calculated.size(); ++i)
         if (m_record.field(i).requiredStatus() == QSqlField::Required && row.at(i).isNull())
-            throw DatasetError(QStringLiteral("Field '%1' must have a value").arg(m_record.fieldName(i)));
+            throw DatasetError(QStringLiteral("Field '%1' must have a value").arg(m_record.fieldName(i)),
+                               DatasetError::Reason::MissingValue, m_record.fieldName(i));
     runWrite(inserting ? m_insertSql : m_editSql, row, m_original, !inserting);
     m_original.clear();
     setState(State::Browse);
@@ -559,7 +560,8 @@ void DatasetQuery::runWrite(const QStringList& lines, const Row& current, const 
     const QSqlQuery query = m_connection->execute(statement.positionalText(), values);
     // An update or delete that finds no row has not done what it was asked: say so.
     if (mustHitRow && query.numRowsAffected() == 0)
-        throw DatasetError(QStringLiteral("The record was not found in the database; it may have been deleted"));
+        throw DatasetError(QStringLiteral("The record was not found in the database; it may have been deleted"),
+                           DatasetError::Reason::RowGone);
 }
 
 void DatasetQuery::focusField(const QString& field)

@@ -26,3 +26,18 @@ void DatasetSource::setDataset(DatasetQuery* dataset)
     }
     emit datasetChanged();
 }
+
+bool DatasetSource::tryChange(Change change, const std::function<void()>& step)
+{
+    if (!m_refusedChange) {
+        step();
+        return true;
+    }
+    try {
+        step();
+        return true;
+    } catch (const DatasetError& error) {
+        m_refusedChange(change, error);
+        return false;
+    }
+}

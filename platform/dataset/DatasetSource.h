@@ -1,11 +1,15 @@
 #pragma once
 // The link between a query and whatever shows it: data-bound controls, grids, reports and detail
 // queries bind to a source rather than to the query, so the query behind them can be swapped. The
-// source repeats the query's notifications.
+// source repeats the query's notifications, and it is where the controls bound to it report a
+// change of a row that could not be written.
+#include "DatasetError.h"
 #include "DatasetQuery.h"
 
 #include <QObject>
 #include <QPointer>
+
+#include <functional>
 
 class DatasetSource : public QObject
 {
@@ -15,6 +19,15 @@ public:
 
     DatasetQuery* dataset() const { return m_dataset; }
     void setDataset(DatasetQuery* dataset);
+
+    // What a control bound to the source was doing when the layer or the database refused it.
+    enum class Change { Save, Delete };
+    using RefusedChange = std::function<void(Change change, const DatasetError& error)>;
+    // Without a handler a refused change throws on to whoever asked for it.
+    void setRefusedChangeHandler(RefusedChange handler) { m_refusedChange = std::move(handler); }
+    // Runs `step` for a control (saving the row when it moves or inserts, or deleting it); a
+    // DatasetError goes to the handler. Returns whether the step ran through.
+    bool tryChange(Change change, const std::function<void()>& step);
 
 signals:
     void datasetChanged();
@@ -28,4 +41,5 @@ signals:
 private:
     QPointer<DatasetQuery> m_dataset;
     QList<QMetaObject::Connection> m_connections;
+    RefusedChange m_refusedChange;
 };

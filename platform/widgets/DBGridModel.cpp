@@ -151,7 +151,7 @@ bool DBGridModel::setData(const QModelIndex& index, const QVariant& value, int r
     if (query->value(field) == value && query->currentRow() == index.row())
         return false;
     if (query->currentRow() != index.row()) {
-        query->setCurrentRow(index.row());
+        m_source->tryChange(DatasetSource::Change::Save, [&] { query->setCurrentRow(index.row()); });
         if (query->currentRow() != index.row()) // a refused post kept the other row
             return false;
     }
@@ -207,7 +207,9 @@ DBGridModel* bindDataGrid(DataGrid* grid, DatasetSource* source, const QList<DBG
                              return;
                          const int row = p->mapToSource(current).row();
                          if (row >= 0 && row != query->currentRow()) {
-                             query->setCurrentRow(row);
+                             // Leaving a row saves it.
+                             model->source()->tryChange(DatasetSource::Change::Save,
+                                                        [&] { query->setCurrentRow(row); });
                              // A refused post keeps the query on the edited row: so does the grid.
                              if (query->currentRow() != row)
                                  QMetaObject::invokeMethod(grid, selectCurrent, Qt::QueuedConnection);

@@ -13,9 +13,10 @@ DatasetActions::DatasetActions(DatasetSource* source, QObject* parent)
     , m_post(new QAction(this))
     , m_cancel(new QAction(this))
 {
+    // Inserting saves a row being edited first.
     connect(m_insert, &QAction::triggered, this, [this] {
         if (DatasetQuery* query = m_source->dataset())
-            query->insert();
+            m_source->tryChange(DatasetSource::Change::Save, [query] { query->insert(); });
     });
     connect(m_delete, &QAction::triggered, this, [this] {
         DatasetQuery* query = m_source->dataset();
@@ -23,11 +24,11 @@ DatasetActions::DatasetActions(DatasetSource* source, QObject* parent)
             return;
         if (m_confirmDelete && !m_confirmDelete())
             return;
-        query->remove();
+        m_source->tryChange(DatasetSource::Change::Delete, [query] { query->remove(); });
     });
     connect(m_post, &QAction::triggered, this, [this] {
         if (DatasetQuery* query = m_source->dataset())
-            query->post();
+            m_source->tryChange(DatasetSource::Change::Save, [query] { query->post(); });
     });
     connect(m_cancel, &QAction::triggered, this, [this] {
         DatasetQuery* query = m_source->dataset();

@@ -10,17 +10,16 @@
 #include "DatasetConnection.h"
 #include "DatasetQuery.h"
 #include "GlobalUnit.h"
-#include "GuardedApplication.h"
 #include "LayoutGroup.h"
 #include "NhapThongTin.h"
 #include "ShellOpen.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QSpinBox>
@@ -579,25 +578,89 @@ TEST_F(PersonRecordsTest, DeleteAsksFirstAndRemovesOnlyThatRow)
     EXPECT_EQ(list->dxgDSCanhan->view()->model()->rowCount(), 1);
 }
 
-TEST_F(PersonRecordsTest, DeletingARowGoneBehindTheWindowSaysSo)
+TEST_F(PersonRecordsTest, RowTheDatabaseRefusesIsToldAndKeptInTheList)
 {
-    insertPerson(1, QStringLiteral(u"Đã mất"), {7, 45, 3, 2, 1985, 0});
-    auto list = showList();
-    sql(QStringLiteral("delete from nguoi where stt_nguoi = 1"));
-    answerNextMessageBox("btnYes");
-    QStringList errors;
-    ModalWatch<QMessageBox> errorBoxes([&errors](QMessageBox& box) {
-        errors << box.text();
-        box.accept();
+    const QString gone = QStringLiteral(u"\nBản ghi không còn trong cơ sở dữ liệu; có thể nó đã bị xóa ở nơi khác.");
+    struct Case
+    {
+        const char* step;
+        const char16_t* notDone;
+    };
+    const Case cases[] = {{"delete", u"Chưa xóa được bản ghi này."},
+                          {"save by Lưu", u"Chưa lưu được bản ghi này."},
+                          {"save by leaving the row", u"Chưa lưu được bản ghi này."}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        sql(QStringLiteral("delete from nguoi"));
+        insertPerson(1, QStringLiteral(u"Đã mất"), {7, 45, 3, 2, 1985, 0});
+        insertPerson(2, QStringLiteral(u"Còn đây"), {8, 0, 1, 1, 1970, 1});
+        auto list = showList();
+        QTableView* view = list->dxgDSCanhan->view();
+        const int goneRow = gridCell(*list, 0, QStringLiteral("HO_TEN")).data().toString() == QStringLiteral(u"Đã mất") ? 0 : 1;
+        view->setCurrentIndex(gridCell(*list, goneRow, QStringLiteral("DIA_CHI")));
+        sql(QStringLiteral("delete from nguoi where stt_nguoi = 1")); // by another program
+        MsgBoxWatcher boxes;
+        if (QByteArray(c.step) == "delete") {
+            answerNextMessageBox("btnYes"); // the question before the delete
+            list->btnXoa->click();
+        } else {
+            editCell(*list, goneRow, QStringLiteral("DIA_CHI"), QStringLiteral(u"Nhà mới"));
+            pressKey(gridFocus(*list), Qt::Key_Return);
+            QCoreApplication::processEvents();
+            if (QByteArray(c.step) == "save by Lưu")
+                list->btnLuu->click();
+            else
+                view->setCurrentIndex(gridCell(*list, 1 - goneRow, QStringLiteral("DIA_CHI")));
+        }
+        waitUntil([&] { return !boxes.texts().isEmpty(); }, 2000);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(boxes.texts(), QStringList{QString::fromUtf16(c.notDone) + gone});
+        EXPECT_TRUE(list->isVisible());
+        EXPECT_EQ(view->model()->rowCount(), 2) << "the row is not shown as deleted";
+        EXPECT_EQ(IchingDM->qryNguoi->asString(QStringLiteral("HO_TEN")), QStringLiteral(u"Đã mất"));
+        EXPECT_EQ(view->currentIndex().row(), goneRow) << "the grid stays on the row";
+        if (QByteArray(c.step) != "delete") {
+            EXPECT_EQ(IchingDM->qryNguoi->asString(QStringLiteral("DIA_CHI")), QStringLiteral(u"Nhà mới"))
+                << "what was typed is kept";
+        }
+        list.reset();
+        IchingDM->qryNguoi->cancel();
+        IchingDM->qryNguoi->close();
+    }
+}
+
+TEST_F(PersonRecordsTest, SaveOnADamagedBookIsToldAndTheTypingKept)
+{
+    // A page inventory damaged on disk: the engine reads the book but finds no room for a new row.
+    const QString book = dataModule->ConnectionDB->databaseName();
+    dataModule->ConnectionDB->disconnect();
+    {
+        QFile file(book);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.seek(8192); // page 1, the page inventory: its type
+        file.write(QByteArray(1, '\0'));
+    }
+    dataModule->ConnectionDB->connect();
+    setInputs(QTime(7, 45), 3, 2, 1985, 0);
+    QStringList messages;
+    whenShown<TfrmNhapThongTin>([&messages](TfrmNhapThongTin& w) {
+        MsgBoxWatcher boxes;
+        type(w.edHoten, QStringLiteral(u"Ất Ổn"));
+        type(w.edDiachi, QStringLiteral(u"Huế"));
+        w.btnLuu->click();
+        waitUntil([&] { return !boxes.texts().isEmpty(); }, 2000);
+        messages = boxes.texts();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(IchingDM->qryNguoi->state(), DatasetQuery::State::Insert);
+        EXPECT_EQ(w.edHoten->text(), QStringLiteral(u"Ất Ổn"));
+        EXPECT_EQ(w.edDiachi->text(), QStringLiteral(u"Huế"));
+        w.btnDong->click();
     });
-    // As the program's catching point delivers a click.
-    const bool done = GuardedApplication::guarded([&] {
-        list->btnXoa->click();
-        return true;
-    });
-    EXPECT_FALSE(done);
-    EXPECT_EQ(errors, QStringList{QStringLiteral("The record was not found in the database; it may have been deleted")});
-    EXPECT_EQ(list->dxgDSCanhan->view()->model()->rowCount(), 1) << "the row is not shown as deleted";
+    window->acLuuThongtin->trigger();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral(u"Chưa lưu được bản ghi này.\nCơ sở dữ liệu báo:\n")))
+        << qPrintable(messages[0]);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("page 1 is of wrong type"))) << qPrintable(messages[0]);
 }
 
 // Run by SavedPersonSurvivesAKilledProgram in a process of its own: saves one person through the
