@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -67,7 +66,7 @@ TfrmDSCanhan::TfrmDSCanhan(QWidget* owner)
     dxgDSCanhan->setObjectName(QStringLiteral("dxgDSCanhan"));
     dxgDSCanhan->setShowGroupPanel(false);
     const auto centred = Qt::AlignCenter;
-    bindDataGrid(dxgDSCanhan, dsNguoi(),
+    const DBGridModel* model = bindDataGrid(dxgDSCanhan, dsNguoi(),
                  {editable({QStringLiteral("HO_TEN"), QStringLiteral(u"Họ và tên"), 150}),
                   pickList({QStringLiteral("GIOI_TINH"), QStringLiteral(u"Giới tính"), 50}, PersonSexItems()),
                   editable({QStringLiteral("DIA_CHI"), QStringLiteral(u"Địa chỉ"), 150}),
@@ -122,16 +121,13 @@ TfrmDSCanhan::TfrmDSCanhan(QWidget* owner)
 
     view->setFocus();
     FormCreate();
-    // The style picks the header's font and padding: each caption must still fit its column, and
-    // the window opens wide enough to show every shown column beside the row indicator.
+    // Every shown column fits the window's width beside the row indicator: the name and the
+    // address share the room the others leave, so the grid never scrolls sideways. (With whole
+    // rows selected, every caption would be set in bold, wider than its column.)
     QHeaderView* header = view->horizontalHeader();
-    for (int c = 0; c < header->count(); ++c)
-        if (!header->isSectionHidden(c))
-            view->setColumnWidth(c, std::max(view->columnWidth(c), header->sectionSizeHint(c)));
-    const int gridWidth = view->verticalHeader()->sizeHint().width() + header->length() + 2 * view->frameWidth()
-        + view->verticalScrollBar()->sizeHint().width();
-    const QMargins around = lcDSCanhan->contentsMargins() + lcDSCanhan->root()->contentsMargins();
-    resize(std::max(width(), gridWidth + around.left() + around.right() + 8), height());
+    header->setHighlightSections(false);
+    for (const char* field : {"HO_TEN", "DIA_CHI"})
+        header->setSectionResizeMode(model->columnOf(QLatin1String(field)), QHeaderView::Stretch);
 }
 
 void TfrmDSCanhan::done(int result)

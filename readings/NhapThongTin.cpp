@@ -76,12 +76,12 @@ TfrmNhapThongTin::TfrmNhapThongTin(QWidget* owner)
     for (const auto& [text, value] : PersonSexItems())
         edGioitinh->addItem(text, value);
     LayoutGroup* nameRow = person->addGroup(QString(), Qt::Horizontal);
-    nameRow->addItem(QStringLiteral(u"Họ Tên"), edHoten, 1);
+    LayoutItem* nameItem = nameRow->addItem(QStringLiteral(u"Họ Tên"), edHoten, 1);
     nameRow->addItem(QStringLiteral(u"Giới tính"), edGioitinh);
     edDiachi = named(new DBEdit, "edDiachi");
-    person->addItem(QStringLiteral(u"Địa chỉ"), edDiachi);
+    LayoutItem* addressItem = person->addItem(QStringLiteral(u"Địa chỉ"), edDiachi);
     // The mail address is a link: its button hands it to the desktop's mail program.
-    edEmail = named(new QLineEdit, "edEmail");
+    edEmail = named(new DBEdit, "edEmail");
     QFont linkFont = edEmail->font();
     linkFont.setUnderline(true);
     edEmail->setFont(linkFont);
@@ -98,11 +98,11 @@ TfrmNhapThongTin::TfrmNhapThongTin(QWidget* owner)
     });
     edSoDT = named(new DBEdit, "edSoDT");
     LayoutGroup* contactRow = person->addGroup(QString(), Qt::Horizontal);
-    contactRow->addItem(QStringLiteral("E-mail"), edEmail, 1);
+    LayoutItem* mailItem = contactRow->addItem(QStringLiteral("E-mail"), edEmail, 1);
     contactRow->addItem(QStringLiteral(u"Số ĐT"), edSoDT);
     edNotes = named(new QPlainTextEdit, "edNotes");
     edNotes->setTabChangesFocus(true);
-    edNotes->setMinimumHeight(edNotes->fontMetrics().lineSpacing() * 3 + 8);
+    edNotes->setMinimumHeight(edNotes->fontMetrics().lineSpacing() * 2 + 8);
     LayoutItem* notes = person->addItem(QStringLiteral(u"Ghi chú"), edNotes, 1);
     if (notes->captionLabel())
         notes->captionLabel()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -158,14 +158,23 @@ TfrmNhapThongTin::TfrmNhapThongTin(QWidget* owner)
 
     edHoten->setFocus();
     FormCreate();
+    // The boxes of the person group start at one left edge, the widest caption's.
+    int captionWidth = 0;
+    for (const LayoutItem* item : {nameItem, addressItem, mailItem, notes})
+        captionWidth = std::max(captionWidth, item->captionLabel()->sizeHint().width());
+    for (const LayoutItem* item : {nameItem, addressItem, mailItem, notes})
+        item->captionLabel()->setMinimumWidth(captionWidth);
     // Room for the marks stacked over capitals ("Ất", "Ố"), in the font the style gave.
-    for (QLineEdit* edit : {static_cast<QLineEdit*>(edHoten), static_cast<QLineEdit*>(edDiachi), edEmail,
-                            static_cast<QLineEdit*>(edSoDT)}) {
+    for (DBEdit* edit : {edHoten, edDiachi, edEmail, edSoDT}) {
         const QFontMetrics metrics(edit->font());
         edit->setMinimumHeight(StackedMarkBoxHeight(metrics) + edit->sizeHint().height() - metrics.height());
     }
-    // A fixed-size window: as designed, or larger where this system's fonts need the room.
-    setFixedSize(sizeHint().expandedTo(QSize(442, 266)));
+    // The notes are a data-bound editor too: the ground and border the style gave the boxes.
+    edNotes->setStyleSheet(QStringLiteral("QPlainTextEdit { background: %1; border: 1px solid %2; }")
+                               .arg(edHoten->color().toQColor().name(), edHoten->borderColor().toQColor().name()));
+    // A fixed-size window as designed (the notes take what height is left), larger only where
+    // this system's fonts cannot fit in it.
+    setFixedSize(minimumSizeHint().expandedTo(QSize(442, 266)));
 }
 
 void TfrmNhapThongTin::showEvent(QShowEvent* event)

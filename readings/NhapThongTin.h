@@ -27,7 +27,7 @@ public:
     DBEdit* edHoten;
     QComboBox* edGioitinh;
     DBEdit* edDiachi;
-    QLineEdit* edEmail;
+    DBEdit* edEmail;
     DBEdit* edSoDT;
     QPlainTextEdit* edNotes;
     QComboBox* edGio;

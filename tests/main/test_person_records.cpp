@@ -17,11 +17,13 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QSqlQuery>
 #include <QTableView>
@@ -283,6 +285,53 @@ TEST_F(PersonRecordsTest, EntryWindowChangesTheSexButNotTheBirth)
     window->acLuuThongtin->trigger();
     EXPECT_EQ(stored(QStringLiteral("gio_sinh, phut_sinh, ngay_sinh, thang_sinh, nam_sinh, gioi_tinh")),
               (QList<QVariantList>{{7, 45, 3, 2, 1985, 1}}));
+}
+
+TEST_F(PersonRecordsTest, PersonWindowsKeepTheirDesignInEveryStyle)
+{
+    insertPerson(1, QStringLiteral(u"Nguyễn Thị Ất Ổn Định"), {7, 45, 3, 2, 1985, 0});
+    const int styleBefore = ActiveStyleIndex;
+    const auto ground = [](QWidget* box) { return box->grab().toImage().pixelColor(4, 4); };
+    for (const int style : {0, 4, 6}) {
+        SCOPED_TRACE(style);
+        ActiveStyleIndex = style;
+        IchingDM->qryNguoi->open();
+        IchingDM->qryNguoi->insert();
+        {
+            TfrmNhapThongTin entry(window.get());
+            entry.show();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(entry.size(), QSize(442, 266));
+            QList<int> leftEdges;
+            for (QWidget* box : std::initializer_list<QWidget*>{entry.edHoten, entry.edDiachi, entry.edEmail, entry.edNotes})
+                leftEdges << box->mapTo(&entry, QPoint(0, 0)).x();
+            EXPECT_EQ(leftEdges, QList<int>(4, leftEdges.first())) << "the boxes start at one left edge";
+            const QColor tint = entry.edHoten->color().toQColor();
+            EXPECT_EQ(ground(entry.edEmail), tint) << "the mail box is tinted as the other boxes";
+            EXPECT_EQ(ground(entry.edNotes->viewport()), tint);
+            for (QWidget* box : std::initializer_list<QWidget*>{entry.edHoten, entry.edEmail, entry.edNotes, entry.edNam})
+                EXPECT_TRUE(entry.rect().contains(QRect(box->mapTo(&entry, QPoint(0, 0)), box->size())))
+                    << qPrintable(box->objectName()) << " is not clipped";
+        }
+        IchingDM->qryNguoi->cancel();
+        TfrmDSCanhan list(window.get());
+        list.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(list.size(), QSize(600, 400));
+        QTableView* view = list.dxgDSCanhan->view();
+        QHeaderView* header = view->horizontalHeader();
+        EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0) << "the grid does not scroll sideways";
+        for (int c = 0; c < header->count(); ++c) {
+            if (header->isSectionHidden(c))
+                continue;
+            const QString caption = view->model()->headerData(c, Qt::Horizontal).toString();
+            EXPECT_LE(header->sectionViewportPosition(c) + header->sectionSize(c), view->viewport()->width()) << qPrintable(caption);
+            EXPECT_GE(header->sectionSize(c), header->fontMetrics().horizontalAdvance(caption) + 8) << qPrintable(caption);
+        }
+        list.hide();
+        IchingDM->qryNguoi->close();
+    }
+    ActiveStyleIndex = styleBefore;
 }
 
 TEST_F(PersonRecordsTest, MailLinkGoesToTheDesktopEscaped)
