@@ -78,6 +78,14 @@ protected:
                 open(QStringLiteral("select stt_hao, ten_hao from hao where stt_que = 1 order by stt_hao desc")));
     }
 
+    // A framed report of `rows` hexagrams with their lines, laid out and ready to preview.
+    void prepareFramed(Report& report, int rows)
+    {
+        report.setLayout(frame(100, 30));
+        bind(report, rows);
+        report.prepare();
+    }
+
     static ReportLayout frame(double master, double detail)
     {
         ReportLayout layout;
@@ -422,9 +430,7 @@ TEST_F(ReportTest, PageSetupShowsTheReportsPageAndSavingUsesItsChoice)
 TEST_F(ReportTest, PrintingToAFileThatCannotBeWrittenIsTold)
 {
     Report report(QStringLiteral("r"), QStringLiteral("m"), QStringLiteral("d"));
-    report.setLayout(frame(100, 30));
-    bind(report, 2);
-    report.prepare();
+    prepareFramed(report, 2);
     ReportPreview preview(&report);
     QTemporaryDir dir;
     const QString full = dir.filePath(QStringLiteral("full.pdf"));
@@ -450,9 +456,7 @@ TEST_F(ReportTest, PrintingToAFileThatCannotBeWrittenIsTold)
 TEST_F(ReportTest, SaveDialogOpensInDocumentsOrElseHome)
 {
     Report report(QStringLiteral("r"), QStringLiteral("m"), QStringLiteral("d"));
-    report.setLayout(frame(100, 30));
-    bind(report, 1);
-    report.prepare();
+    prepareFramed(report, 1);
     ReportPreview preview(&report);
 
     const QString home = QDir::homePath();
@@ -481,9 +485,7 @@ TEST_F(ReportTest, SaveDialogOpensInDocumentsOrElseHome)
 TEST_F(ReportTest, SaveDialogListsSizesAndDatesInTheProgramsLanguage)
 {
     Report report(QStringLiteral("r"), QStringLiteral("m"), QStringLiteral("d"));
-    report.setLayout(frame(100, 30));
-    bind(report, 1);
-    report.prepare();
+    prepareFramed(report, 1);
     ReportPreview preview(&report);
     const QLocale was;
     QLocale::setDefault(QLocale(QLocale::Vietnamese, QLocale::Vietnam));
@@ -564,9 +566,7 @@ TEST_P(ReportSaveFailure, IsToldAndLeavesNothingHalfWritten)
 {
     const SaveFailure& c = GetParam();
     Report report(QStringLiteral("r"), QStringLiteral("m"), QStringLiteral("d"));
-    report.setLayout(frame(100, 30));
-    bind(report, 2);
-    report.prepare();
+    prepareFramed(report, 2);
     ReportPreview preview(&report);
 
     QTemporaryDir dir;
