@@ -63,6 +63,12 @@ QModelIndex gridCell(TfrmDSCanhan& w, int row, const QString& field)
     return w.dxgDSCanhan->view()->model()->index(row, model->columnOf(field));
 }
 
+// The row of the first or second person, whichever the engine put first, that bears `name`.
+int rowOfName(TfrmDSCanhan& w, const QString& name)
+{
+    return gridCell(w, 0, QStringLiteral("HO_TEN")).data().toString() == name ? 0 : 1;
+}
+
 // Opens the grid's editor on a cell and types over its text, leaving the editor open.
 void editCell(TfrmDSCanhan& w, int row, const QString& field, const QString& text)
 {
@@ -487,8 +493,7 @@ TEST_F(PersonRecordsTest, FirstWordTypedIntoACellIsKept)
         insertPerson(2, QStringLiteral(u"Người B"), {9, 30, 2, 2, 1971, 0});
         auto list = showList();
         QTableView* view = list->dxgDSCanhan->view();
-        // B's row, wherever the engine puts it.
-        const int rowB = gridCell(*list, 0, QStringLiteral("HO_TEN")).data().toString() == QStringLiteral(u"Người B") ? 0 : 1;
+        const int rowB = rowOfName(*list, QStringLiteral(u"Người B"));
         view->setCurrentIndex(gridCell(*list, rowB, QStringLiteral("HO_TEN")));
         for (const QString& piece : c.pieces) {
             if (c.composed) {
@@ -645,7 +650,7 @@ TEST_F(PersonRecordsTest, RowTheDatabaseRefusesIsToldAndKeptInTheList)
         insertPerson(2, QStringLiteral(u"Còn đây"), {8, 0, 1, 1, 1970, 1});
         auto list = showList();
         QTableView* view = list->dxgDSCanhan->view();
-        const int goneRow = gridCell(*list, 0, QStringLiteral("HO_TEN")).data().toString() == QStringLiteral(u"Đã mất") ? 0 : 1;
+        const int goneRow = rowOfName(*list, QStringLiteral(u"Đã mất"));
         view->setCurrentIndex(gridCell(*list, goneRow, QStringLiteral("DIA_CHI")));
         sql(QStringLiteral("delete from nguoi where stt_nguoi = 1")); // by another program
         MsgBoxWatcher boxes;
