@@ -14,7 +14,6 @@
 #include "Tuychon.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -26,41 +25,22 @@
 #include <QStyleFactory>
 #include <QSystemTrayIcon>
 #include <QTimeEdit>
-#include <QTimer>
 #include <QToolButton>
 
 TfrmMain* frmMain = nullptr;
 
-namespace {
-
-bool isUserInput(const QEvent* event)
-{
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::KeyPress:
-    case QEvent::ShortcutOverride:
-    case QEvent::Shortcut:
-    case QEvent::Wheel:
-    case QEvent::ContextMenu:
-    case QEvent::TouchBegin:
-    case QEvent::TabletPress:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
-
 bool (*TfrmMain::NotificationAreaAvailable)() = &QSystemTrayIcon::isSystemTrayAvailable;
 
-TfrmMain::TfrmMain(QWidget* parent, HiddenPages hiddenPages) : QWidget(parent)
+TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent)
 {
     buildFrame();
     buildActions();
     buildMenus();
     buildCalendarPage();
+    buildMaihoaPage();
+    buildBattuPage();
+    buildDonquePage();
+    buildHexagramFigure();
     connect(pgSolvane, &QStackedWidget::currentChanged, this, &TfrmMain::pgSolvaneChange);
     // The calendar answers the keys whenever its page is shown.
     connect(pgSolvane, &QStackedWidget::currentChanged, this, [this](int page) {
@@ -68,10 +48,6 @@ TfrmMain::TfrmMain(QWidget* parent, HiddenPages hiddenPages) : QWidget(parent)
             pmvCalendar->setFocus(Qt::OtherFocusReason);
     });
     FormCreate();
-    if (hiddenPages == HiddenPages::WithWindow)
-        buildHiddenPages();
-    else
-        qApp->installEventFilter(this); // the first input builds them (eventFilter)
 }
 
 TfrmMain::~TfrmMain()
@@ -104,29 +80,6 @@ void TfrmMain::InitMainDefaults()
 {
     pmvCalendar->setWeekdayNames({QStringLiteral("T.2"), QStringLiteral("T.3"), QStringLiteral("T.4"), QStringLiteral("T.5"),
                                   QStringLiteral("T.6"), QStringLiteral("T.7"), QStringLiteral("CN")});
-    pmvCalendar->setDate(Clock::today());
-    ShowCalendarInfo();
-}
-
-void TfrmMain::buildHiddenPages()
-{
-    if (m_hiddenPagesBuilt)
-        return;
-    m_hiddenPagesBuilt = true;
-    qApp->removeEventFilter(this);
-    buildMaihoaPage();
-    buildBattuPage();
-    buildDonquePage();
-    buildHexagramFigure();
-    for (QWidget* page : {tabMaihoa, tabBattu, tabDonque})
-        ApplyInterfaceStyle(page);
-    FInitializing = true;
-    InitHiddenPageDefaults();
-    FInitializing = false;
-}
-
-void TfrmMain::InitHiddenPageDefaults()
-{
     pmvMaiHoa->setWeekdayNames({QStringLiteral("t2"), QStringLiteral("t3"), QStringLiteral("t4"), QStringLiteral("t5"),
                                 QStringLiteral("t6"), QStringLiteral("t7"), QStringLiteral("CN")});
     QStringList monthNames;
@@ -136,7 +89,10 @@ void TfrmMain::InitHiddenPageDefaults()
 
     const QDateTime now = Clock::now();
     const QDate today = now.date();
+    pmvCalendar->setDate(today);
     pmvMaiHoa->setDate(today);
+    ShowCalendarInfo();
+
     edtMaihoaHour->setTime(now.time());
     edtMaihoaDay->setCurrentIndex(today.day() - 1);
     edtMaihoaMonth->setCurrentIndex(today.month() - 1);
@@ -168,12 +124,6 @@ void TfrmMain::FollowNotificationArea()
 
 bool TfrmMain::event(QEvent* event)
 {
-    // The window is on screen (a drawing off screen does not count): the hidden pages are built
-    // right after this first paint.
-    if (event->type() == QEvent::Paint && isVisible() && !m_hiddenPagesBuilt && !m_hiddenPagesQueued) {
-        m_hiddenPagesQueued = true;
-        QTimer::singleShot(0, this, &TfrmMain::buildHiddenPages);
-    }
     const bool handled = QWidget::event(event);
     // Decided after every handler has had its say: a refused close keeps the program running.
     if (event->type() == QEvent::Close && event->isAccepted())
@@ -183,9 +133,6 @@ bool TfrmMain::event(QEvent* event)
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
 {
-    // Watching the whole program until the hidden pages are built: no command may find them missing.
-    if (!m_hiddenPagesBuilt && isUserInput(event))
-        buildHiddenPages();
     if (watched == imgQUAVEL && event->type() == QEvent::MouseButtonDblClick) {
         imgQUAVELDblClick();
         return true;

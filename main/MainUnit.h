@@ -45,18 +45,10 @@ class TfrmMain : public QWidget
 {
     Q_OBJECT
 public:
-    // The Mai Hoa, birth-chart and dice pages are out of sight at start. They are built with the
-    // window, or, at program start, once the window has been painted, so that the calendar
-    // shows the sooner; the first input that reaches the program before then builds them at once.
-    // Until they are built, their members are null.
-    enum class HiddenPages { WithWindow, AfterFirstPaint };
-    explicit TfrmMain(QWidget* parent = nullptr, HiddenPages hiddenPages = HiddenPages::WithWindow);
+    explicit TfrmMain(QWidget* parent = nullptr);
     ~TfrmMain() override;
-    void buildHiddenPages();
-    bool hiddenPagesBuilt() const { return m_hiddenPagesBuilt; }
 
-    // True only while the window's defaults are set (FormCreate, and the hidden pages' when they are
-    // built); the Mai Hoa cast holds back meanwhile.
+    // True only while FormCreate sets the window's defaults; the Mai Hoa cast holds back meanwhile.
     bool FInitializing = false;
     // Lines thrown in the dice page's current cast.
     quint8 CastLineCount = 0;
@@ -325,10 +317,7 @@ protected:
 
 private:
     bool m_hiddenToTray = false;
-    bool m_hiddenPagesBuilt = false;
-    bool m_hiddenPagesQueued = false;
     void InitMainDefaults();
-    void InitHiddenPageDefaults();
     void buildFrame();
     void buildActions();
     void buildMenus();

@@ -136,7 +136,7 @@ int RunProgram(QApplication& application, const QString& programFolder)
     // The window is built while the book is checked; it is shown only once the book is open.
     auto databaseModule =
         std::make_unique<TIchingDM>(nullptr, DatabaseFolder(programFolder), TIchingDM::Connect::Later);
-    auto window = std::make_unique<TfrmMain>(nullptr, TfrmMain::HiddenPages::AfterFirstPaint);
+    auto window = std::make_unique<TfrmMain>();
     frmMain = window.get();
     bool failedWithMessage = false;
     {

@@ -1,16 +1,14 @@
-// The pages out of sight at start, built after the window's first paint at program start: they
-// end up as the pages built with the window, and nothing can reach them before they exist.
+// The pages out of sight at start (Mai Hoa, birth chart, dice) are whole from the window's
+// creation: styled as the rest of the window, and ready for a command that comes before any paint.
 #include "MainWindowFixture.h"
 
-#include "Dice.h"
 #include "GraphicButton.h"
-#include "MonthView.h"
+#include "RandomSource.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QImage>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -55,72 +53,43 @@ QMap<QString, QString> pageSignature(QWidget* page)
     return signature;
 }
 
-class HiddenPagesTest : public MainWindowTest
-{
-protected:
-    std::unique_ptr<TfrmMain> laterWindow()
-    {
-        return std::make_unique<TfrmMain>(nullptr, TfrmMain::HiddenPages::AfterFirstPaint);
-    }
-};
+using HiddenPagesTest = MainWindowTest;
 
-TEST_F(HiddenPagesTest, AreBuiltAfterTheFirstPaintAsWithTheWindow)
+TEST_F(HiddenPagesTest, AreStyledAsTheWindowIs)
 {
-    // A style of colour, so that a page left unstyled shows.
+    // Two windows alike but for their style, with the same dice faces: the default style, whose
+    // groups are tinted, and one whose groups look as unstyled ones do, so a page left unstyled
+    // shows.
     const int styleBefore = ActiveStyleIndex;
+    RandomSource::seed(7);
+    const auto tinted = std::make_unique<TfrmMain>();
     ActiveStyleIndex = 4;
-    const auto withWindow = std::make_unique<TfrmMain>();
-    auto later = laterWindow();
-    ASSERT_FALSE(later->hiddenPagesBuilt());
-    EXPECT_EQ(later->edtMaihoaHour, nullptr);
-    EXPECT_EQ(later->RxDice1, nullptr);
-    EXPECT_EQ(later->pgSolvane->currentIndex(), 0);
-
-    // Drawn off screen, as at start while the book opens: not yet.
-    QImage offScreen(later->size(), QImage::Format_ARGB32_Premultiplied);
-    later->render(&offScreen);
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(later->hiddenPagesBuilt());
-
-    later->show();
-    ASSERT_TRUE(waitUntil([&] { return later->hiddenPagesBuilt(); }));
+    RandomSource::seed(7);
+    const auto untinted = std::make_unique<TfrmMain>();
+    ActiveStyleIndex = styleBefore;
     for (int page : {1, 2, 3}) {
         SCOPED_TRACE(page);
-        QWidget* built = later->pgSolvane->widget(page);
+        QWidget* built = tinted->pgSolvane->widget(page);
         const QMap<QString, QString> signature = pageSignature(built);
         EXPECT_GT(signature.size(), 5);
-        EXPECT_EQ(signature, pageSignature(withWindow->pgSolvane->widget(page)));
-        // Styled as the window is: styling the whole window again changes nothing.
-        ApplyInterfaceStyle(later.get());
+        const QImage picture = built->grab().toImage();
+        EXPECT_NE(picture, untinted->pgSolvane->widget(page)->grab().toImage());
+        // Styling the whole window again changes nothing.
+        ApplyInterfaceStyle(tinted.get());
         EXPECT_EQ(pageSignature(built), signature);
+        EXPECT_EQ(built->grab().toImage(), picture);
     }
-    ActiveStyleIndex = styleBefore;
-    for (Dice* die : {later->RxDice1, later->RxDice2, later->RxDice3}) {
-        EXPECT_GE(die->value(), 1);
-        EXPECT_LE(die->value(), 6);
-    }
-    // The defaults of the moment: the clock stands at the start moment.
-    EXPECT_EQ(later->edtMaihoaHour->time(), startMoment().time());
-    EXPECT_EQ(later->edtBattuYear->value(), startMoment().date().year());
-    EXPECT_FALSE(later->FInitializing);
 }
 
-TEST_F(HiddenPagesTest, FirstInputBuildsThemBeforeItIsHandled)
+TEST_F(HiddenPagesTest, ACommandBeforeAnyPaintShowsItsPageWhole)
 {
-    auto later = laterWindow();
-    QKeyEvent key(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
-    QCoreApplication::sendEvent(later->pmvCalendar, &key);
-    EXPECT_TRUE(later->hiddenPagesBuilt());
-    ASSERT_NE(later->edtMaihoaHour, nullptr);
-
-    // A command given before any paint finds its page complete, and shows it with its inputs.
-    auto another = laterWindow();
-    click(another->btnBattu, another->btnBattu->rect().center());
-    ASSERT_TRUE(another->hiddenPagesBuilt());
-    EXPECT_EQ(another->pgSolvane->currentIndex(), 2);
-    another->show();
-    ASSERT_TRUE(waitUntil([&] { return another->edtBattuHour->isVisible(); }));
-    EXPECT_TRUE(another->btnLayQueBattu->isVisible());
+    auto unpainted = std::make_unique<TfrmMain>();
+    click(unpainted->btnBattu, unpainted->btnBattu->rect().center());
+    EXPECT_EQ(unpainted->pgSolvane->currentIndex(), 2);
+    unpainted->show();
+    ASSERT_TRUE(waitUntil([&] { return unpainted->edtBattuHour->isVisible(); }));
+    EXPECT_TRUE(unpainted->btnLayQueBattu->isVisible());
+    EXPECT_EQ(unpainted->edtBattuYear->value(), startMoment().date().year());
 }
 
 } // namespace
