@@ -53,7 +53,8 @@ DBGridColumn spin(DBGridColumn column, int minimum, int maximum)
 TfrmDSCanhan::TfrmDSCanhan(QWidget* owner)
     : PersonWindow(owner, "frmDSCanhan", QStringLiteral(u"Danh sách cá nhân"))
 {
-    setWindowFlag(Qt::WindowMaximizeButtonHint);
+    // A sizeable window with every border icon.
+    setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     setSizeGripEnabled(true);
     resize(600, 400);
 

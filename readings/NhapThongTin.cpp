@@ -9,6 +9,7 @@
 #include "LayoutControl.h"
 #include "LayoutGroup.h"
 #include "LayoutItem.h"
+#include "PaintedCaption.h"
 #include "PersonFields.h"
 #include "ShellOpen.h"
 #include "StackedMarks.h"
@@ -64,6 +65,7 @@ QSpinBox* spinEdit(const char* name, int minimum, int maximum)
 TfrmNhapThongTin::TfrmNhapThongTin(QWidget* owner)
     : PersonWindow(owner, "frmNhapThongTin", QStringLiteral(u"Thông tin cá nhân"))
 {
+    ElFormCaption1 = PaintedCaption::acrossTheTop(this, PaintedCaption::CloseButton, PaintedCaption::Border::Fixed);
     lcTTCanhan = addLayoutControl("lcTTCanhan");
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -172,9 +174,9 @@ TfrmNhapThongTin::TfrmNhapThongTin(QWidget* owner)
     // The notes are a data-bound editor too: the ground and border the style gave the boxes.
     edNotes->setStyleSheet(QStringLiteral("QPlainTextEdit { background: %1; border: 1px solid %2; }")
                                .arg(edHoten->color().toQColor().name(), edHoten->borderColor().toQColor().name()));
-    // A fixed-size window as designed (the notes take what height is left), larger only where
-    // this system's fonts cannot fit in it.
-    setFixedSize(minimumSizeHint().expandedTo(QSize(442, 266)));
+    // A fixed-size window whose client area below the caption bar is as designed (the notes take
+    // what height is left), larger only where this system's fonts cannot fit in it.
+    setFixedSize(minimumSizeHint().expandedTo(QSize(442, 266 + ElFormCaption1->minimumHeight())));
 }
 
 void TfrmNhapThongTin::showEvent(QShowEvent* event)

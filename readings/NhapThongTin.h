@@ -12,6 +12,7 @@
 class DBEdit;
 class LayoutControl;
 class LayoutItem;
+class PaintedCaption;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -23,6 +24,7 @@ class TfrmNhapThongTin : public PersonWindow
 public:
     explicit TfrmNhapThongTin(QWidget* owner = nullptr);
 
+    PaintedCaption* ElFormCaption1; // with the close box only
     LayoutControl* lcTTCanhan;
     DBEdit* edHoten;
     QComboBox* edGioitinh;

@@ -307,7 +307,7 @@ TEST_F(PersonRecordsTest, PersonWindowsKeepTheirDesignInEveryStyle)
             TfrmNhapThongTin entry(window.get());
             entry.show();
             QCoreApplication::processEvents();
-            EXPECT_EQ(entry.size(), QSize(442, 266));
+            EXPECT_EQ(entry.contentsRect().size(), QSize(442, 266)); // below the caption bar
             QList<int> leftEdges;
             for (QWidget* box : std::initializer_list<QWidget*>{entry.edHoten, entry.edDiachi, entry.edEmail, entry.edNotes})
                 leftEdges << box->mapTo(&entry, QPoint(0, 0)).x();
@@ -316,7 +316,7 @@ TEST_F(PersonRecordsTest, PersonWindowsKeepTheirDesignInEveryStyle)
             EXPECT_EQ(ground(entry.edEmail), tint) << "the mail box is tinted as the other boxes";
             EXPECT_EQ(ground(entry.edNotes->viewport()), tint);
             for (QWidget* box : std::initializer_list<QWidget*>{entry.edHoten, entry.edEmail, entry.edNotes, entry.edNam})
-                EXPECT_TRUE(entry.rect().contains(QRect(box->mapTo(&entry, QPoint(0, 0)), box->size())))
+                EXPECT_TRUE(entry.contentsRect().contains(QRect(box->mapTo(&entry, QPoint(0, 0)), box->size())))
                     << qPrintable(box->objectName()) << " is not clipped";
         }
         IchingDM->qryNguoi->cancel();

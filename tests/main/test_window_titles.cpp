@@ -172,9 +172,10 @@ Frame shownFrame(QWidget* window)
 
 // Each window has the border icons its design gives it: the main window a system menu and a
 // minimise box on a fixed frame; the message box none at all (it is closed by its buttons); the
-// options window and the name prompt a close box on a fixed frame; the customisation window and the pop-up reading
-// resizable tool windows with a close box; the reading windows a system menu and a maximise box
-// but no minimise box, resizable. Each asks the window manager for them (_MOTIF_WM_HINTS); where
+// options window, the name prompt and the person entry window a close box on a fixed frame; the
+// customisation window and the pop-up reading resizable tool windows with a close box; the reading
+// windows a system menu and a maximise box but no minimise box, resizable; the person list every
+// border icon, resizable. Each asks the window manager for them (_MOTIF_WM_HINTS); where
 // the window manager would add icons the window must not have, the window paints its own caption
 // bar and asks for a frame without a title bar.
 TEST(WindowFrames, HaveTheirOwnBorderIconsOnly)
@@ -212,6 +213,9 @@ TEST(WindowFrames, HaveTheirOwnBorderIconsOnly)
         });
         lookModal(QStringLiteral("pop-up reading"), [] { frmMain->acThongtinDich->trigger(); });
         lookModal(QStringLiteral("name prompt"), [] { AskPersonName(frmMain); });
+        frmMain->btnBattuClick();
+        lookModal(QStringLiteral("person entry"), [] { frmMain->acLuuThongtin->trigger(); });
+        lookModal(QStringLiteral("person list"), [] { frmMain->acMoThongtin->trigger(); });
         frmMain->close();
     });
     EXPECT_EQ(RunProgram(*qApp, database.folder()), 0);
