@@ -2,6 +2,7 @@
 #include "MainUnit.h"
 
 #include "Clock.h"
+#include "CornerPlacement.h"
 #include "Giothieu.h"
 #include "HocDich.h"
 #include "HoiQUAVEL.h"
@@ -50,23 +51,10 @@ void TfrmMain::RxClock1GetTime(QTime& time)
 void TfrmMain::placeTipWindow(QWidget* tip)
 {
     // Bottom-right of the free part of the screen that shows the main window, clear of any panel.
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect free = screen->availableGeometry();
     // Until the window manager has framed the pop-up, its frame is taken to be like ours.
-    QMargins frame(0, 0, 0, 0);
-    if (tip->isVisible()) {
-        const QRect outer = tip->frameGeometry(), inner = tip->geometry();
-        frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                         outer.bottom() - inner.bottom());
-    } else if (isVisible()) {
-        const QRect outer = frameGeometry(), inner = geometry();
-        frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                         outer.bottom() - inner.bottom());
-    }
-    const QSize outerSize = tip->size().grownBy(frame);
-    tip->move(free.right() - outerSize.width() + 1, free.bottom() - outerSize.height() + 1);
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        PlaceAtBottomRight(tip, screen->availableGeometry(), WindowFrame(this));
 }
 
 void TfrmMain::acThongtinDichExecute()
@@ -82,12 +70,10 @@ void TfrmMain::acThongtinDichExecute()
         w.CastRandomTip();
         w.ShowTipQueSe();
         placeTipWindow(&w);
-        // Once shown, come on top of whatever window of ours is open, and correct the place for
-        // the frame the window manager really gave.
-        QTimer::singleShot(0, &w, [this, tip = QPointer<TfrmThongtinDichly>(&w)] {
+        // Once shown, come on top of whatever window of ours is open.
+        QTimer::singleShot(0, &w, [tip = QPointer<TfrmThongtinDichly>(&w)] {
             if (!tip)
                 return;
-            placeTipWindow(tip);
             tip->raise();
             tip->activateWindow();
         });

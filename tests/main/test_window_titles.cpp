@@ -234,6 +234,8 @@ TEST(WindowFrames, HaveTheirOwnBorderIconsOnly)
         {"Mai Hoa detail", {false, true, false, true}, {true, true, false, true}, true, false},
         {"pop-up reading", {false, true, false, false}, {true, true, false, false}, true, false},
         {"name prompt", {false, true, false, false}, {true, true, false, false}, false, false},
+        {"person entry", {false, true, false, false}, {true, true, false, false}, false, false},
+        {"person list", {true, true, true, true}, {true, true, true, true}, true, true},
     };
     for (const auto& e : expected) {
         const QString name = QString::fromLatin1(e.name);
@@ -243,6 +245,64 @@ TEST(WindowFrames, HaveTheirOwnBorderIconsOnly)
         EXPECT_EQ(seen[name].resizable, e.resizable) << e.name;
         EXPECT_EQ(seen[name].titleBar, e.titleBar) << e.name;
     }
+}
+
+// The outer rectangle of a window's frame on the X screen: where the window stands, grown by the
+// frame the window manager reports.
+QRect frameOnScreen(QWidget* window)
+{
+    QProcess xwininfo;
+    xwininfo.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window->winId())});
+    if (!xwininfo.waitForFinished(20000))
+        return {};
+    int x = 0, y = 0;
+    for (const QString& line : QString::fromUtf8(xwininfo.readAllStandardOutput()).split(u'\n')) {
+        const QString value = line.section(u':', 1).trimmed();
+        if (line.contains(QStringLiteral("Absolute upper-left X")))
+            x = value.toInt();
+        else if (line.contains(QStringLiteral("Absolute upper-left Y")))
+            y = value.toInt();
+    }
+    const QStringList extents = xprop(window, "_NET_FRAME_EXTENTS").split(QStringLiteral(", ")); // left, right, top, bottom
+    if (extents.size() != 4)
+        return {};
+    return QRect(QPoint(x, y), window->size())
+        .adjusted(-extents[0].toInt(), -extents[2].toInt(), extents[1].toInt(), extents[3].toInt());
+}
+
+// The two-hourly reading stands with its whole frame in the bottom-right corner of the screen,
+// however wide a border the window manager gives it.
+TEST(PopUpReading, StandsWhollyInTheScreensBottomRightCorner)
+{
+    if (qEnvironmentVariableIsEmpty(InnerRun)) {
+        if (!runUnderX("PopUpReading.*", true))
+            GTEST_SKIP() << "xvfb-run, xprop and openbox are needed to see the frame as a window manager does";
+        return;
+    }
+
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    TempDatabase database;
+    ASSERT_TRUE(database.isValid()) << qPrintable(database.error());
+    QRect screen, frame;
+    QTimer::singleShot(500, [&] {
+        whileModal<bool>([] { frmMain->acThongtinDich->trigger(); },
+                         [&](QWidget* tip) {
+                             screen = tip->screen()->availableGeometry();
+                             // The window manager frames the window a moment after it is shown.
+                             waitUntil([&] {
+                                 frame = frameOnScreen(tip);
+                                 return frame.isValid() && frame.bottomRight() == screen.bottomRight();
+                             }, 3000);
+                             return true;
+                         }, false);
+        frmMain->close();
+    });
+    EXPECT_EQ(RunProgram(*qApp, database.folder()), 0);
+    ASSERT_TRUE(frame.isValid()) << "the window manager reported no frame";
+    EXPECT_TRUE(screen.contains(frame)) << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                        << frame.height() << " on " << screen.width() << "x" << screen.height();
+    EXPECT_EQ(frame.right(), screen.right());
+    EXPECT_EQ(frame.bottom(), screen.bottom());
 }
 
 } // namespace
