@@ -2,7 +2,6 @@
 #include "MainUnit.h"
 
 #include "Clock.h"
-#include "CaptionStrip.h"
 #include "CustumizeIntefaceForm.h"
 #include "Dice.h"
 #include "GlobalInterface.h"
@@ -111,15 +110,14 @@ void TfrmMain::InitMainDefaults()
 void TfrmMain::FollowNotificationArea()
 {
     const bool available = NotificationAreaAvailable();
-    if (available == ElTrayIcon1->isVisible() && available == !ElFormCaption1->isHidden())
+    if (available == ElTrayIcon1->isVisible() && available == !m_hideToTray->isHidden())
         return;
     ElTrayIcon1->setVisible(available);
     // Hidden, the window comes back only through the notification area: without one there is no
     // hiding, and a window hidden when the area went away comes back.
-    ElFormCaption1->setVisible(available);
+    m_hideToTray->setVisible(available);
     if (!available && m_hiddenToTray)
         ElTrayIcon1Click();
-    setFixedSize(width(), pgSolvane->height() + (available ? ElFormCaption1->height() : 0));
 }
 
 bool TfrmMain::event(QEvent* event)

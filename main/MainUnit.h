@@ -1,5 +1,5 @@
 #pragma once
-// The main window: caption strip, the left bar of commands, the four pages (month calendar,
+// The main window: caption bar, the left bar of commands, the four pages (month calendar,
 // Mai Hoa, birth chart, dice) behind hidden tabs, the menus, the action list and the icon in the
 // notification area. Built in code; every component carries its name as its objectName.
 //
@@ -16,7 +16,6 @@
 #include <initializer_list>
 #include <optional>
 
-class CaptionStrip;
 class ClockControl;
 class DatasetQuery;
 class DBEdit;
@@ -28,6 +27,7 @@ class LayoutControl;
 class LayoutGroup;
 class LayoutItem;
 class MonthView;
+class PaintedCaption;
 class PlannerItem;
 class QAction;
 class QComboBox;
@@ -57,7 +57,7 @@ public:
     std::array<int, 13> TipMinute{};
 
     // Frame.
-    CaptionStrip* ElFormCaption1;
+    PaintedCaption* ElFormCaption1; // with the minimise and close boxes and the hide button
     LayoutControl* dxlcMain;
     GradientPanel* ElPanel1;
     GraphicButton* btnCalendar;
@@ -317,6 +317,7 @@ protected:
 
 private:
     bool m_hiddenToTray = false;
+    QToolButton* m_hideToTray; // on the caption bar, while a notification area exists
     void InitMainDefaults();
     void buildFrame();
     void buildActions();

@@ -1,7 +1,6 @@
 // Building the main window's components: the frame, the action list, the menus and the pages.
 #include "MainUnit.h"
 
-#include "CaptionStrip.h"
 #include "ClockControl.h"
 #include "DBEdit.h"
 #include "DatasetSource.h"
@@ -16,6 +15,7 @@
 #include "LayoutItem.h"
 #include "MakerAddress.h"
 #include "MonthView.h"
+#include "PaintedCaption.h"
 #include "StackedMarks.h"
 #include "WindowPictures.h"
 #include "frmDMIChing.h"
@@ -132,15 +132,13 @@ void TfrmMain::buildFrame()
     tahoma.setPointSize(8);
     setFont(tahoma);
 
-    // The window manager shows the title; the strip carries only the hide button, and only while
-    // a notification area exists (FollowNotificationArea).
-    ElFormCaption1 = named(new CaptionStrip(this), "ElFormCaption1");
-    ElFormCaption1->addButton(WindowPictures::picture("hide"), QStringLiteral(u"Ẩn xuống khay hệ thống"));
-    ElFormCaption1->setVisible(false);
-    connect(ElFormCaption1, &CaptionStrip::buttonClicked, this, [this](int index) {
-        if (index == 0)
-            ElFormCaption1Buttons0Click();
-    });
+    // The caption bar carries the minimise and close boxes but no maximise box, and the hide
+    // button only while a notification area exists (FollowNotificationArea).
+    ElFormCaption1 = PaintedCaption::acrossTheTop(this, PaintedCaption::MinimiseButton | PaintedCaption::CloseButton,
+                                                  PaintedCaption::Border::Fixed);
+    m_hideToTray = ElFormCaption1->addButton(WindowPictures::picture("hide"), QStringLiteral(u"Ẩn xuống khay hệ thống"));
+    m_hideToTray->setVisible(false);
+    connect(m_hideToTray, &QToolButton::clicked, this, &TfrmMain::ElFormCaption1Buttons0Click);
 
     // Left bar.
     dxlcMain = named(new LayoutControl(this), "dxlcMain");
@@ -221,9 +219,8 @@ void TfrmMain::buildFrame()
     auto* window = new QVBoxLayout(this);
     window->setContentsMargins(0, 0, 0, 0);
     window->setSpacing(0);
-    window->addWidget(ElFormCaption1);
     window->addLayout(body);
-    setFixedSize(ClientWidth, ClientHeight);
+    setFixedSize(ClientWidth, ClientHeight + ElFormCaption1->minimumHeight());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }

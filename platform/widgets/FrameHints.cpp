@@ -26,6 +26,7 @@ constexpr std::uint32_t FunctionsGiven = 1u << 0;
 constexpr std::uint32_t DecorationsGiven = 1u << 1;
 constexpr std::uint32_t ResizeFunction = 1u << 1;
 constexpr std::uint32_t MoveFunction = 1u << 2;
+constexpr std::uint32_t MinimiseFunction = 1u << 3;
 constexpr std::uint32_t MaximiseFunction = 1u << 4;
 constexpr std::uint32_t CloseFunction = 1u << 5;
 constexpr std::uint32_t BorderDecoration = 1u << 1;
@@ -42,7 +43,8 @@ void writeHints(QWidget* window, FrameFunctions allowed)
     if (!atom)
         return;
     const std::uint32_t functions = MoveFunction | (allowed.resize ? ResizeFunction : 0u) |
-                                    (allowed.maximise ? MaximiseFunction : 0u) | (allowed.close ? CloseFunction : 0u);
+                                    (allowed.minimise ? MinimiseFunction : 0u) | (allowed.maximise ? MaximiseFunction : 0u) |
+                                    (allowed.close ? CloseFunction : 0u);
     const MotifHints hints{FunctionsGiven | DecorationsGiven, functions, BorderDecoration, 0, 0};
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), atom->atom, atom->atom, 32,
                         5, &hints);

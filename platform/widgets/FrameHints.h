@@ -10,6 +10,7 @@ class QWidget;
 struct FrameFunctions
 {
     bool resize = false;
+    bool minimise = false;
     bool maximise = false;
     bool close = false;
 };

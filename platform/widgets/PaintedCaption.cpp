@@ -16,7 +16,7 @@
 
 namespace {
 
-enum class Glyph { Close, Maximise, Restore };
+enum class Glyph { Close, Maximise, Restore, Minimise };
 
 // The glyph of a caption button, drawn crisp in black at `side` pixels (the style's own title-bar
 // pictures are tiny and grey).
@@ -39,6 +39,9 @@ QIcon glyph(Glyph kind, int side)
         painter.drawRect(box);
         painter.fillRect(QRectF(box.left(), box.top(), box.width(), 2), Qt::black);
         break;
+    case Glyph::Minimise:
+        painter.fillRect(QRectF(box.left(), box.bottom() - 2, box.width(), 2), Qt::black);
+        break;
     case Glyph::Restore: {
         painter.setPen(QPen(Qt::black, 1));
         const QRectF front = box.adjusted(0, box.height() / 3, -box.width() / 3, 0);
@@ -53,13 +56,13 @@ QIcon glyph(Glyph kind, int side)
 }
 
 // A square button of the caption, as tall as its text, wide enough for its whole icon.
-QToolButton* captionButton(QWidget* caption, const char* name, Glyph icon, int textHeight)
+QToolButton* captionButton(QWidget* caption, const char* name, const QIcon& icon, int textHeight)
 {
     auto* button = new QToolButton(caption);
     button->setObjectName(QLatin1String(name));
     button->setFocusPolicy(Qt::NoFocus);
     button->setIconSize(QSize(textHeight - 4, textHeight - 4));
-    button->setIcon(glyph(icon, textHeight - 4));
+    button->setIcon(icon);
     const QSize whole = button->minimumSizeHint().expandedTo(QSize(textHeight, textHeight));
     const int side = std::max(whole.width(), whole.height());
     button->setFixedSize(side, side);
@@ -78,31 +81,46 @@ PaintedCaption::PaintedCaption(QWidget* window, Buttons buttons) : QLabel(window
     setMinimumHeight(fontMetrics().height() + 8);
     window->installEventFilter(this);
 
-    if (buttons == NoButton)
-        return;
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 2, 2, 2);
-    row->setSpacing(2);
-    row->addStretch();
+    m_row = new QHBoxLayout(this);
+    m_row->setContentsMargins(0, 2, 2, 2);
+    m_row->setSpacing(2);
+    m_row->addStretch();
     const int textHeight = fontMetrics().height();
+    if (buttons & MinimiseButton) {
+        auto* minimise = captionButton(this, "captionMinimise", glyph(Glyph::Minimise, textHeight - 4), textHeight);
+        minimise->setToolTip(QStringLiteral(u"Thu nhỏ"));
+        connect(minimise, &QToolButton::clicked, window, &QWidget::showMinimized);
+        m_row->addWidget(minimise);
+    }
     if (buttons & MaximiseButton) {
-        m_maximise = captionButton(this, "captionMaximise", Glyph::Maximise, textHeight);
+        m_maximise = captionButton(this, "captionMaximise", glyph(Glyph::Maximise, textHeight - 4), textHeight);
         connect(m_maximise, &QToolButton::clicked, this, &PaintedCaption::toggleMaximised);
-        row->addWidget(m_maximise);
+        m_row->addWidget(m_maximise);
     }
     if (buttons & CloseButton) {
-        m_close = captionButton(this, "captionClose", Glyph::Close, textHeight);
+        m_close = captionButton(this, "captionClose", glyph(Glyph::Close, textHeight - 4), textHeight);
         m_close->setToolTip(QStringLiteral(u"Đóng"));
         connect(m_close, &QToolButton::clicked, window, &QWidget::close);
-        row->addWidget(m_close);
+        m_row->addWidget(m_close);
     }
-    setMinimumHeight(std::max(minimumHeight(), row->minimumSize().height()));
+    setMinimumHeight(std::max(minimumHeight(), m_row->minimumSize().height()));
     showWindowState();
+}
+
+QToolButton* PaintedCaption::addButton(const QIcon& glyph, const QString& hint)
+{
+    auto* button = captionButton(this, "captionOwnButton", glyph, fontMetrics().height());
+    button->setToolTip(hint);
+    m_row->insertWidget(1 + m_ownButtons++, button);
+    return button;
 }
 
 PaintedCaption* PaintedCaption::acrossTheTop(QWidget* window, Buttons buttons, Border border)
 {
-    UseFrameWithoutTitleBar(window, {border == Border::Resizable, (buttons & MaximiseButton) != 0, (buttons & CloseButton) != 0});
+    UseFrameWithoutTitleBar(window, {.resize = border == Border::Resizable,
+                                     .minimise = (buttons & MinimiseButton) != 0,
+                                     .maximise = (buttons & MaximiseButton) != 0,
+                                     .close = (buttons & CloseButton) != 0});
     auto* caption = new PaintedCaption(window, buttons);
     caption->setObjectName(QStringLiteral("ElFormCaption1"));
     caption->m_acrossTheTop = true;
@@ -179,6 +197,8 @@ void PaintedCaption::contextMenuEvent(QContextMenuEvent* event)
     if (m_buttons == NoButton)
         return;
     QMenu menu(this);
+    if (m_buttons & MinimiseButton)
+        menu.addAction(QStringLiteral(u"Thu n&hỏ"), window(), &QWidget::showMinimized);
     if (m_maximise) {
         const bool maximised = window()->isMaximized();
         menu.addAction(QStringLiteral(u"&Khôi phục"), this, &PaintedCaption::toggleMaximised)->setEnabled(maximised);

@@ -1,17 +1,20 @@
 #pragma once
 // A caption bar painted at the top of a window whose frame has no title bar (FrameHints.h): the
-// window's title in bold white on a blue gradient, and at its right end the border icons the
-// window has, no more. Dragging it moves the window, as a title bar would; where the window can be
-// maximised a double click maximises or restores it; a right click opens the window's system menu.
+// window's title in bold white on a blue gradient, and at its right end the window's own glyph
+// buttons, then the border icons the window has, no more. Dragging it moves the window, as a title
+// bar would; where the window can be maximised a double click maximises or restores it; a right
+// click opens the window's system menu.
 #include <QLabel>
 
+class QHBoxLayout;
+class QIcon;
 class QToolButton;
 
 class PaintedCaption : public QLabel
 {
     Q_OBJECT
 public:
-    enum Button { NoButton = 0, MaximiseButton = 1, CloseButton = 2 };
+    enum Button { NoButton = 0, MaximiseButton = 1, CloseButton = 2, MinimiseButton = 4 };
     Q_DECLARE_FLAGS(Buttons, Button)
 
     // Shows the title of `window`, and follows it when it changes; the window's maker places it.
@@ -25,6 +28,9 @@ public:
     static PaintedCaption* acrossTheTop(QWidget* window, Buttons buttons, Border border);
 
     Buttons buttons() const { return m_buttons; }
+
+    // Adds a glyph button of the window's own left of the border icons, after those added before.
+    QToolButton* addButton(const QIcon& glyph, const QString& hint);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -41,6 +47,8 @@ private:
 
     Buttons m_buttons;
     bool m_acrossTheTop = false;
+    QHBoxLayout* m_row = nullptr; // stretch, the window's own buttons, the border icons
+    int m_ownButtons = 0;
     QToolButton* m_maximise = nullptr;
     QToolButton* m_close = nullptr;
     QPoint m_grab; // where the window was held, from its top left; null when not dragged

@@ -1,12 +1,13 @@
 // The main window's frame: what it holds at start, its commands, hiding and exit.
 #include "MainWindowFixture.h"
 
-#include "CaptionStrip.h"
 #include "Dice.h"
+#include "GradientPanel.h"
 #include "GraphicButton.h"
 #include "LayoutItem.h"
 #include "MakerAddress.h"
 #include "MonthView.h"
+#include "PaintedCaption.h"
 #include "ShellOpen.h"
 
 #include <QAction>
@@ -20,7 +21,6 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QSystemTrayIcon>
-#include <QEventLoop>
 #include <QTimeEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -102,39 +102,42 @@ TEST_F(MainWindowTest, CalendarTakesTheKeysAtStartAndWhenItsPageIsShown)
 }
 
 // A notification area that comes up after the program (an autostarted program, a slow panel)
-// still gets its icon and the hide button; one that goes away brings a hidden window back.
+// still gets its icon and the hide button; one that goes away brings a hidden window back. The
+// caption bar with the title and the minimise and close boxes stays, and so does the window's size.
 TEST_F(MainWindowTest, TrayIconFollowsTheNotificationArea)
 {
     static bool available = false;
     auto* const real = TfrmMain::NotificationAreaAvailable;
     TfrmMain::NotificationAreaAvailable = [] { return available; };
+    const auto hideButton = [this] {
+        return window->ElFormCaption1->findChild<QToolButton*>(QStringLiteral("captionOwnButton"));
+    };
+    const QSize size(793, 570 + window->ElFormCaption1->height());
     window->FollowNotificationArea();
     EXPECT_FALSE(window->ElTrayIcon1->isVisible());
-    EXPECT_FALSE(window->ElFormCaption1->isVisibleTo(window.get()));
-    EXPECT_EQ(window->height(), 570);
+    ASSERT_TRUE(hideButton());
+    EXPECT_FALSE(hideButton()->isVisibleTo(window.get()));
+    EXPECT_EQ(window->size(), size);
 
     // Noticed by the window's own watch, without anyone calling it.
     available = true;
-    for (int turn = 0; turn < 600 && !window->ElTrayIcon1->isVisible(); ++turn)
-    {
-        QEventLoop pause;
-        QTimer::singleShot(10, &pause, &QEventLoop::quit);
-        pause.exec();
-    }
+    waitUntil([this] { return window->ElTrayIcon1->isVisible(); }, 6000);
     EXPECT_TRUE(window->ElTrayIcon1->isVisible());
-    EXPECT_TRUE(window->ElFormCaption1->isVisibleTo(window.get()));
-    EXPECT_EQ(window->ElFormCaption1->findChildren<QToolButton*>().size(), 1); // the hide button only
-    EXPECT_TRUE(window->ElFormCaption1->findChildren<QLabel*>().isEmpty());     // no second title
-    EXPECT_EQ(window->height(), 570 + window->ElFormCaption1->height());
+    EXPECT_TRUE(hideButton()->isVisibleTo(window.get()));
+    EXPECT_EQ(window->ElFormCaption1->buttons(), PaintedCaption::MinimiseButton | PaintedCaption::CloseButton);
+    EXPECT_EQ(window->ElFormCaption1->text(), QStringLiteral("QUAVEL ORVEN 2.0"));
+    EXPECT_EQ(window->size(), size);
     EXPECT_EQ(window->pgSolvane->height(), 570);
+    EXPECT_EQ(window->pgSolvane->mapTo(window.get(), QPoint(0, 0)).y(), window->ElFormCaption1->height());
 
-    window->ElFormCaption1Buttons0Click();
+    hideButton()->click();
     EXPECT_FALSE(window->isVisible());
     available = false;
     window->FollowNotificationArea();
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(window->ElTrayIcon1->isVisible());
-    EXPECT_EQ(window->height(), 570);
+    EXPECT_FALSE(hideButton()->isVisibleTo(window.get()));
+    EXPECT_EQ(window->size(), size);
     TfrmMain::NotificationAreaAvailable = real;
 }
 

@@ -166,12 +166,12 @@ Frame shownFrame(QWidget* window)
     if (!caption)
         return {false, false, false, false};
     const auto buttons = caption->buttons();
-    return {buttons != PaintedCaption::NoButton, buttons.testFlag(PaintedCaption::CloseButton), false,
-            buttons.testFlag(PaintedCaption::MaximiseButton)};
+    return {buttons != PaintedCaption::NoButton, buttons.testFlag(PaintedCaption::CloseButton),
+            buttons.testFlag(PaintedCaption::MinimiseButton), buttons.testFlag(PaintedCaption::MaximiseButton)};
 }
 
-// Each window has the border icons its design gives it: the main window a system menu and a
-// minimise box on a fixed frame; the message box none at all (it is closed by its buttons); the
+// Each window has the border icons its design gives it: the main window a system menu, a
+// minimise and a close box on a fixed frame; the message box none at all (it is closed by its buttons); the
 // options window, the name prompt and the person entry window a close box on a fixed frame; the
 // customisation window and the pop-up reading resizable tool windows with a close box; the reading
 // windows a system menu and a maximise box but no minimise box, resizable; the person list every
@@ -226,7 +226,7 @@ TEST(WindowFrames, HaveTheirOwnBorderIconsOnly)
         Frame asked, shown; // menu, close, minimise, maximise
         bool resizable, titleBar;
     } expected[] = {
-        {"main", {true, true, true, false}, {true, true, true, false}, false, true},
+        {"main", {false, true, true, false}, {true, true, true, false}, false, false},
         {"message", {false, false, false, false}, {false, false, false, false}, false, false},
         {"options", {false, true, false, false}, {true, true, false, false}, false, false},
         {"customisation", {false, true, false, false}, {true, true, false, false}, true, false},

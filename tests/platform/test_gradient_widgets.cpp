@@ -1,16 +1,19 @@
-// The painted widgets of the frame: gradient panel and label, caption strip, graphic button and the
+// The painted widgets of the frame: gradient panel and label, caption bar, graphic button and the
 // small planner calendar paint the colours they are given and raise their clicks.
-#include "CaptionStrip.h"
 #include "GradientLabel.h"
 #include "GradientPanel.h"
 #include "GraphicButton.h"
+#include "PaintedCaption.h"
 #include "PlannerCalendar.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QToolButton>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -52,17 +55,38 @@ TEST(GradientLabel, RunsFromColorToColorTo)
     EXPECT_GT(inside.lightness(), edge.lightness());
 }
 
-TEST(CaptionStrip, HoldsOnlyItsButtonsAndReportsWhichOne)
+// The caption bar holds the window's own buttons, then exactly the border icons asked for, each
+// doing to the window what its icon says.
+TEST(PaintedCaption, CarriesOwnButtonsThenTheBorderIconsAskedFor)
 {
-    CaptionStrip strip;
-    QToolButton* first = strip.addButton(QIcon(), QStringLiteral("first"));
-    QToolButton* second = strip.addButton(QIcon(), QStringLiteral("second"));
-    QList<int> clicked;
-    QObject::connect(&strip, &CaptionStrip::buttonClicked, [&](int index) { clicked << index; });
-    second->click();
-    first->click();
-    EXPECT_EQ(clicked, QList<int>({1, 0}));
-    EXPECT_EQ(strip.findChildren<QWidget*>().size(), 2); // no title beside them
+    QWidget window;
+    window.setWindowTitle(QStringLiteral(u"Ất Ổn"));
+    auto* caption = PaintedCaption::acrossTheTop(&window, PaintedCaption::MinimiseButton | PaintedCaption::CloseButton,
+                                                 PaintedCaption::Border::Fixed);
+    QToolButton* own = caption->addButton(QIcon(), QStringLiteral("own"));
+    caption->addButton(QIcon(), QStringLiteral("second"));
+    window.resize(300, 200);
+    window.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.contentsRect().top(), caption->height()); // the window's layout keeps below it
+
+    QStringList fromLeft;
+    QList<QToolButton*> buttons = caption->findChildren<QToolButton*>();
+    std::sort(buttons.begin(), buttons.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
+    for (const QToolButton* button : buttons)
+        fromLeft << (button->objectName() == QStringLiteral("captionOwnButton") ? button->toolTip() : button->objectName());
+    EXPECT_EQ(fromLeft, QStringList({"own", "second", "captionMinimise", "captionClose"}));
+    EXPECT_EQ(buttons.last()->geometry().right(), caption->width() - 3); // at the right end
+
+    bool ownClicked = false;
+    QObject::connect(own, &QToolButton::clicked, [&] { ownClicked = true; });
+    own->click();
+    EXPECT_TRUE(ownClicked);
+    caption->findChild<QToolButton*>(QStringLiteral("captionMinimise"))->click();
+    EXPECT_TRUE(window.isMinimized());
+    window.showNormal();
+    caption->findChild<QToolButton*>(QStringLiteral("captionClose"))->click();
+    EXPECT_FALSE(window.isVisible());
 }
 
 TEST(GraphicButton, PutsThePictureAboveOrBelowTheCaption)
