@@ -33,12 +33,13 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // The window manager tells the frame with the first move or resize after framing.
+        // The window manager tells the frame with the first move or resize after framing; until
+        // then the window seems to have none.
         const auto type = event->type();
-        if (watched == parent() && (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show)) {
+        if (watched == parent() && (type == QEvent::Move || type == QEvent::Resize)) {
             auto* window = static_cast<QWidget*>(watched);
             const QMargins frame = WindowFrame(window);
-            if (window->isVisible() && frame != m_frame)
+            if (!frame.isNull() && frame != m_frame)
                 place(window, m_area, frame);
         }
         return false;

@@ -271,7 +271,8 @@ QRect frameOnScreen(QWidget* window)
 }
 
 // The two-hourly reading stands with its whole frame in the bottom-right corner of the screen,
-// however wide a border the window manager gives it.
+// however wide a border the window manager gives it: beside the main window, whose frame it is
+// first taken to have, and while the main window is hidden in the notification area.
 TEST(PopUpReading, StandsWhollyInTheScreensBottomRightCorner)
 {
     if (qEnvironmentVariableIsEmpty(InnerRun)) {
@@ -283,26 +284,38 @@ TEST(PopUpReading, StandsWhollyInTheScreensBottomRightCorner)
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
     TempDatabase database;
     ASSERT_TRUE(database.isValid()) << qPrintable(database.error());
-    QRect screen, frame;
-    QTimer::singleShot(500, [&] {
+    QRect screen;
+    QMap<QString, QRect> frames;
+    auto look = [&](const QString& name) {
         whileModal<bool>([] { frmMain->acThongtinDich->trigger(); },
                          [&](QWidget* tip) {
                              screen = tip->screen()->availableGeometry();
                              // The window manager frames the window a moment after it is shown.
+                             QRect& frame = frames[name];
                              waitUntil([&] {
                                  frame = frameOnScreen(tip);
                                  return frame.isValid() && frame.bottomRight() == screen.bottomRight();
                              }, 3000);
                              return true;
                          }, false);
+    };
+    QTimer::singleShot(500, [&] {
+        look(QStringLiteral("beside the main window"));
+        frmMain->hide();
+        look(QStringLiteral("main window hidden"));
+        frmMain->show();
         frmMain->close();
     });
     EXPECT_EQ(RunProgram(*qApp, database.folder()), 0);
-    ASSERT_TRUE(frame.isValid()) << "the window manager reported no frame";
-    EXPECT_TRUE(screen.contains(frame)) << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
-                                        << frame.height() << " on " << screen.width() << "x" << screen.height();
-    EXPECT_EQ(frame.right(), screen.right());
-    EXPECT_EQ(frame.bottom(), screen.bottom());
+    ASSERT_EQ(frames.size(), 2);
+    for (auto [name, frame] : frames.asKeyValueRange()) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(frame.isValid()) << "the window manager reported no frame";
+        EXPECT_TRUE(screen.contains(frame)) << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                            << frame.height() << " on " << screen.width() << "x" << screen.height();
+        EXPECT_EQ(frame.right(), screen.right());
+        EXPECT_EQ(frame.bottom(), screen.bottom());
+    }
 }
 
 } // namespace
