@@ -18,6 +18,19 @@ Dlopen systemDlopen()
     return real;
 }
 
+// The C library's own loader, for the requests refused: they load nothing, so a tool that watches
+// every load need not hear of them (ThreadSanitizer reads the whole list of loaded libraries again
+// after each, which made the engine's two hundred requests take twenty seconds under it).
+Dlopen libraryDlopen()
+{
+    static const Dlopen real = [] {
+        void* library = systemDlopen()("libc.so.6", RTLD_LAZY | RTLD_NOLOAD);
+        void* own = library ? ::dlsym(library, "dlopen") : nullptr;
+        return own ? reinterpret_cast<Dlopen>(own) : systemDlopen();
+    }();
+    return real;
+}
+
 std::atomic<int> refusedCount{0};
 
 int findIcu(dl_phdr_info* info, std::size_t, void* out)
@@ -57,7 +70,7 @@ extern "C" void* dlopen(const char* file, int mode)
     if (file && IcuLoadRefused(file, LoadedIcuVersion())) {
         ++refusedCount;
         // A failed request of a path that cannot exist leaves the caller an error text to read.
-        return systemDlopen()("/dev/null/icu-version-not-loaded", mode);
+        return libraryDlopen()("/dev/null/icu-version-not-loaded", mode);
     }
     return systemDlopen()(file, mode);
 }
