@@ -18,7 +18,10 @@ namespace {
 
 int wakeFds[2] = {-1, -1};  // to the event loop
 int graceFds[2] = {-1, -1}; // to the watch that ends a program stuck where the loop is not reached
-volatile std::sig_atomic_t requested = 0;
+// Set by the handler or by the thread that waits for the signals, read by every other thread: an
+// atomic, which a signal handler may set too as long as it needs no lock.
+std::atomic<int> requested{0};
+static_assert(std::atomic<int>::is_always_lock_free);
 // Counts the requests forgotten (ForgetTerminationRequest): each one acted on in an orderly way.
 std::atomic<int> forgotten{0};
 // How long an orderly end may take before the process is ended where it stands.
