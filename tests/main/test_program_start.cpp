@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QStackedWidget>
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -279,29 +280,41 @@ TEST(ProgramStart, SecondStartBringsTheRunningWindowToTheFront)
     TempDatabase database;
     ASSERT_TRUE(database.isValid()) << qPrintable(database.error());
     {
-        // Another program of this user runs, answering on a thread of its own.
-        QThread answering;
-        answering.start();
-        auto* running = new SingleInstance(userKey);
-        ASSERT_TRUE(running->tryClaim());
-        running->moveToThread(&answering);
+        // Another program of this user runs, answering on a thread of its own. All of it lives in
+        // that thread, which this one hears from through atomics only.
+        std::atomic<int> claimed{-1}; // 1 or 0 once the other program has tried to claim
         std::atomic<int> asked{0};
-        QObject::connect(running, &SingleInstance::activationRequested, running, [&] { ++asked; }, Qt::DirectConnection);
-        QMetaObject::invokeMethod(running, [running] { running->answerLaterStarts(); }, Qt::BlockingQueuedConnection);
-
-        StartWatcher watcher;
-        const QStringList connections = QSqlDatabase::connectionNames();
-        PrepareProgram(database.folder());
-        EXPECT_EQ(childProcesses(), 0) << "the book of the running program was checked";
-        EXPECT_EQ(RunProgram(*qApp, database.folder()), 0);
-        EXPECT_EQ(QSqlDatabase::connectionNames(), connections);
-        EXPECT_EQ(watcher.messageBoxes, 0);
-        EXPECT_FALSE(watcher.mainWindowShown);
-        EXPECT_EQ(IchingDM, nullptr);
-        EXPECT_EQ(asked, 1);
-        QMetaObject::invokeMethod(running, [running] { delete running; }, Qt::BlockingQueuedConnection);
-        answering.quit();
-        answering.wait();
+        std::atomic<bool> done{false};
+        std::thread running([&] {
+            QEventLoop loop; // gives this thread the event dispatcher its server needs
+            SingleInstance other(userKey);
+            const bool claimedIt = other.tryClaim();
+            QObject::connect(&other, &SingleInstance::activationRequested, [&] { ++asked; });
+            if (claimedIt)
+                other.answerLaterStarts();
+            QTimer wake; // the loop looks at `done` at least this often
+            wake.start(20);
+            claimed = claimedIt ? 1 : 0;
+            while (!done)
+                loop.processEvents(QEventLoop::WaitForMoreEvents);
+        });
+        while (claimed < 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_EQ(claimed, 1);
+        if (claimed == 1) {
+            StartWatcher watcher;
+            const QStringList connections = QSqlDatabase::connectionNames();
+            PrepareProgram(database.folder());
+            EXPECT_EQ(childProcesses(), 0) << "the book of the running program was checked";
+            EXPECT_EQ(RunProgram(*qApp, database.folder()), 0);
+            EXPECT_EQ(QSqlDatabase::connectionNames(), connections);
+            EXPECT_EQ(watcher.messageBoxes, 0);
+            EXPECT_FALSE(watcher.mainWindowShown);
+            EXPECT_EQ(IchingDM, nullptr);
+            EXPECT_EQ(asked, 1);
+        }
+        done = true;
+        running.join();
     }
 
     // This program runs, hidden in the notification area, when the user starts it again.
