@@ -33,7 +33,7 @@ function(qo_test name)
                        DISCOVERY_TIMEOUT 120 NO_PRETTY_TYPES NO_PRETTY_VALUES)
   # The properties of the listed tests, set once they are known. (The environment is a list,
   # which gtest_discover_tests' PROPERTIES would split.)
-  set(environment QT_QPA_PLATFORM=offscreen QO_BIN_DIR=${QO_BIN_DIR} ${ARG_ENV})
+  set(environment QT_QPA_PLATFORM=offscreen QO_BIN_DIR=${QO_BIN_DIR} ${QO_SANITIZER_ENVIRONMENT} ${ARG_ENV})
   set(properties ${CMAKE_CURRENT_BINARY_DIR}/${name}_properties.cmake)
   file(WRITE ${properties}
        "if(${name}_TESTS)\n"
