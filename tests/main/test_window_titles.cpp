@@ -46,6 +46,24 @@ bool runUnderX(const char* filter, bool windowManager)
     return true;
 }
 
+void skipWithout(const char* tools)
+{
+    GTEST_SKIP() << tools << " are needed to see the windows as the window manager does";
+}
+
+// Whether this is the run on the virtual X display. The first run starts it for the tests `filter`
+// names and then ends (skipped when `tools` are missing).
+bool insideX(const char* filter, bool windowManager, const char* tools)
+{
+    if (!qEnvironmentVariableIsEmpty(InnerRun)) {
+        EXPECT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        return QGuiApplication::platformName() == QStringLiteral("xcb");
+    }
+    if (!runUnderX(filter, windowManager))
+        skipWithout(tools);
+    return false;
+}
+
 // The value of a window's X property as xprop prints it after " = ", or a note of what went wrong.
 QString xprop(QWidget* window, const char* property)
 {
@@ -88,13 +106,8 @@ QString modalTitle(const std::function<void()>& open)
 
 TEST(WindowTitles, AreExactlyTheWindowsOwnCaptions)
 {
-    if (qEnvironmentVariableIsEmpty(InnerRun)) {
-        if (!runUnderX("WindowTitles.*", false))
-            GTEST_SKIP() << "xvfb-run and xprop are needed to see the titles as the window manager does";
+    if (!insideX("WindowTitles.*", false, "xvfb-run and xprop"))
         return;
-    }
-
-    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
     TempDatabase database;
     ASSERT_TRUE(database.isValid()) << qPrintable(database.error());
     QStringList titles;
@@ -180,13 +193,8 @@ Frame shownFrame(QWidget* window)
 // bar and asks for a frame without a title bar.
 TEST(WindowFrames, HaveTheirOwnBorderIconsOnly)
 {
-    if (qEnvironmentVariableIsEmpty(InnerRun)) {
-        if (!runUnderX("WindowFrames.*", true))
-            GTEST_SKIP() << "xvfb-run, xprop and openbox are needed to see the frames as a window manager does";
+    if (!insideX("WindowFrames.*", true, "xvfb-run, xprop and openbox"))
         return;
-    }
-
-    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
     TempDatabase database;
     ASSERT_TRUE(database.isValid()) << qPrintable(database.error());
     struct Seen
@@ -275,13 +283,8 @@ QRect frameOnScreen(QWidget* window)
 // first taken to have, and while the main window is hidden in the notification area.
 TEST(PopUpReading, StandsWhollyInTheScreensBottomRightCorner)
 {
-    if (qEnvironmentVariableIsEmpty(InnerRun)) {
-        if (!runUnderX("PopUpReading.*", true))
-            GTEST_SKIP() << "xvfb-run, xprop and openbox are needed to see the frame as a window manager does";
+    if (!insideX("PopUpReading.*", true, "xvfb-run, xprop and openbox"))
         return;
-    }
-
-    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
     TempDatabase database;
     ASSERT_TRUE(database.isValid()) << qPrintable(database.error());
     QRect screen;
