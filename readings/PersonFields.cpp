@@ -44,7 +44,10 @@ QString PersonRecordRefusal(const QString& notDone, const DatasetError& error)
 
 QString PersonChangeRefusal(DatasetSource::Change change, const DatasetError& error)
 {
-    return PersonRecordRefusal(change == DatasetSource::Change::Save ? QStringLiteral(u"Chưa lưu được bản ghi này.")
-                                                                     : QStringLiteral(u"Chưa xóa được bản ghi này."),
-                               error);
+    switch (change) {
+    case DatasetSource::Change::Save: return PersonRecordRefusal(QStringLiteral(u"Chưa lưu được bản ghi này."), error);
+    case DatasetSource::Change::Delete: return PersonRecordRefusal(QStringLiteral(u"Chưa xóa được bản ghi này."), error);
+    case DatasetSource::Change::Read: break;
+    }
+    return PersonRecordRefusal(QStringLiteral(u"Chưa đọc được các bản ghi tiếp theo của danh sách."), error);
 }

@@ -19,5 +19,5 @@ QString MailtoAddress(const QString& address);
 // Vietnamese where the layer held the row back, else in the database's own words.
 QString PersonRecordRefusal(const QString& notDone, const DatasetError& error);
 
-// The same for a row the person windows could not save or delete.
+// The same for a row the person windows could not save or delete, or rows the list could not read.
 QString PersonChangeRefusal(DatasetSource::Change change, const DatasetError& error);

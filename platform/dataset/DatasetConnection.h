@@ -3,8 +3,9 @@
 // runs inside this process and attaches the file by its path, no server is involved.
 //
 // There is no separate transaction object: the driver runs every statement in a transaction of
-// its own and commits it as soon as the statement is done (queries fetch all their rows first), so
-// each change is committed when it is posted and each read sees what was committed before it.
+// its own and commits it as soon as the statement is done (a select once its last row is read or
+// it is closed), so each change is committed when it is posted and each read sees what was
+// committed before it started.
 #include <QObject>
 #include <QSqlDatabase>
 #include <QSqlQuery>

@@ -185,11 +185,22 @@ void DatasetQuery::open()
     emit currentRowChanged(m_current);
 }
 
+void DatasetQuery::setFetchOnDemand(bool onDemand)
+{
+    if (isActive())
+        throw DatasetError(QStringLiteral("Fetching on demand is set while the query is closed"));
+    m_fetchOnDemand = onDemand;
+}
+
 void DatasetQuery::fetch()
 {
+    m_cursor.reset();
+    m_rows.clear();
+    m_original.clear();
+    m_current = -1;
+    m_bof = m_eof = true;
     const DatasetQuery* master = m_master ? m_master->dataset() : nullptr;
     const bool masterHasRow = master && master->isActive() && master->currentRow() >= 0;
-    QList<Row> rows;
     // A detail of a master without a row has no rows either; there is nothing to ask for.
     if (m_masterFields.isEmpty() || masterHasRow) {
         const QVariantList values = bindValues(m_occurrences, [&](const QString& name) {
@@ -199,45 +210,89 @@ void DatasetQuery::fetch()
         });
         if (!m_connection)
             throw DatasetError(QStringLiteral("The query has no connection"));
-        QSqlQuery query = m_connection->execute(m_positional, values);
-        m_columns = query.record();
-        while (query.next()) {
-            Row row;
-            row.reserve(m_columns.count() + m_calculated.size());
-            for (int i = 0; i < m_columns.count(); ++i)
-                row.append(query.value(i));
-            rows.append(row);
-        }
-        if (query.lastError().isValid())
-            throw DatasetError(query.lastError().text());
+        m_cursor = m_connection->execute(m_positional, values);
+        m_columns = m_cursor->record();
     }
     QSqlRecord record = m_columns;
-    for (const auto& [name, type] : std::as_const(m_calculated)) {
+    for (const auto& [name, type] : std::as_const(m_calculated))
         record.append(QSqlField(name, type));
-        for (Row& row : rows)
-            row.append(QVariant());
-    }
     m_record = record;
     m_fieldIndex.clear();
     for (int i = 0; i < m_record.count(); ++i)
         m_fieldIndex.insert(DatasetSql::key(m_record.fieldName(i)), i);
-    m_rows = rows;
-    m_original.clear();
-    if (m_calcFields && !m_calculated.isEmpty()) {
-        struct CalcScope
-        {
-            bool& flag;
-            explicit CalcScope(bool& f) : flag(f) { flag = true; }
-            ~CalcScope() { flag = false; }
-        } scope(m_inCalc);
-        for (int i = 0; i < m_rows.size(); ++i) {
-            m_current = i;
-            m_calcFields();
-        }
-    }
+    if (const QSqlError error = readRows(m_fetchOnDemand ? FetchBatch : -1); error.isValid())
+        throw DatasetError(error.text());
     m_current = m_rows.isEmpty() ? -1 : 0;
     m_bof = true;
     m_eof = m_rows.isEmpty();
+}
+
+QSqlError DatasetQuery::readRows(int limit)
+{
+    if (!m_cursor)
+        return {};
+    const int first = int(m_rows.size());
+    const int columns = m_columns.count();
+    int read = 0;
+    while ((limit < 0 || read < limit) && m_cursor->next()) {
+        Row row(m_record.count());
+        for (int i = 0; i < columns; ++i)
+            row[i] = m_cursor->value(i);
+        m_rows.append(row);
+        ++read;
+    }
+    QSqlError error;
+    if (limit < 0 || read < limit) {
+        // The end, or a failure: either way the cursor is done, and its transaction with it.
+        error = m_cursor->lastError();
+        m_cursor.reset();
+    }
+    calculateFrom(first);
+    return error;
+}
+
+void DatasetQuery::calculateFrom(int firstRow)
+{
+    if (!m_calcFields || m_calculated.isEmpty())
+        return;
+    // The handler sees each new row as the current one; the current row stays what it was.
+    struct CalcScope
+    {
+        bool& flag;
+        int& current;
+        const int kept;
+        CalcScope(bool& f, int& c) : flag(f), current(c), kept(c) { flag = true; }
+        ~CalcScope()
+        {
+            flag = false;
+            current = kept;
+        }
+    } scope(m_inCalc, m_current);
+    for (int i = firstRow; i < m_rows.size(); ++i) {
+        m_current = i;
+        m_calcFields();
+    }
+}
+
+void DatasetQuery::appendRows(int limit)
+{
+    const int first = recordCount();
+    const QSqlError error = readRows(limit);
+    // The rows read before a failure are kept.
+    if (recordCount() > first)
+        emit rowsAppended(first, recordCount() - 1);
+    if (error.isValid())
+        throw DatasetError(error.text());
+}
+
+void DatasetQuery::fetchMore(int rows)
+{
+    appendRows(std::max(1, rows));
+}
+
+void DatasetQuery::fetchAll()
+{
+    appendRows(-1);
 }
 
 void DatasetQuery::followMaster()
@@ -256,6 +311,7 @@ void DatasetQuery::close()
 {
     if (!isActive())
         return;
+    m_cursor.reset();
     m_rows.clear();
     m_original.clear();
     m_record = QSqlRecord();
@@ -307,6 +363,7 @@ void DatasetQuery::first()
 
 void DatasetQuery::last()
 {
+    fetchAll();
     if (m_rows.isEmpty()) {
         m_bof = m_eof = true;
         return;
@@ -316,6 +373,8 @@ void DatasetQuery::last()
 
 void DatasetQuery::next()
 {
+    if (m_current + 1 >= m_rows.size() && canFetchMore())
+        fetchMore();
     if (m_current + 1 < m_rows.size())
         moveTo(m_current + 1, false, false);
     else
@@ -337,7 +396,12 @@ bool DatasetQuery::locate(const QString& fields, const QVariantList& values)
         columns.append(fieldIndex(name.trimmed()));
     if (columns.size() != values.size())
         throw DatasetError(QStringLiteral("Locate on %1 fields with %2 values").arg(columns.size()).arg(values.size()));
-    for (int row = 0; row < m_rows.size(); ++row) {
+    for (int row = 0; row < m_rows.size() || canFetchMore(); ++row) {
+        if (row == m_rows.size()) {
+            fetchMore();
+            if (row == m_rows.size())
+                break;
+        }
         bool match = true;
         for (int i = 0; match && i < columns.size(); ++i)
             match = sameValue(m_rows.at(row).at(columns.at(i)), values.at(i));
@@ -532,6 +596,10 @@ void DatasetQuery::remove()
     if (!isActive() || m_current < 0)
         throw DatasetError(QStringLiteral("There is no record to delete"));
     cancel();
+    // The row that follows the last one held is read first: it becomes current, as it would were
+    // every row held, and the rows held never run out while the table has more.
+    if (m_current == m_rows.size() - 1 && canFetchMore())
+        fetchMore();
     const Row row = m_rows.at(m_current);
     runWrite(m_deleteSql, row, row, true);
     m_rows.removeAt(m_current);

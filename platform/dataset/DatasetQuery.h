@@ -1,9 +1,15 @@
 #pragma once
 // A query on a DatasetConnection, the way the windows use their data sets: SQL given line by line,
 // optional WHERE and ORDER BY sections appended to it, named parameters (matched without regard to
-// letter case), a master whose current row feeds some parameters, all rows fetched on open and
-// held in memory with a current row, and editing of the current row through the caller's own
-// insert, update and delete statements.
+// letter case), a master whose current row feeds some parameters, the rows fetched held in memory
+// with a current row, and editing of the current row through the caller's own insert, update and
+// delete statements.
+//
+// A query fetches all its rows when it opens, or, when told to fetch on demand, a first batch and
+// then more as a grid scrolls to them or a move needs them: a table of many rows then opens at
+// once and costs memory for the rows seen. Its cursor stays open meanwhile and reads the table as
+// it stood when the query opened (the cursor's transaction is a snapshot), so the rows inserted,
+// changed or deleted through the query are held once, as they were written.
 //
 // Parameters not set when the query opens are bound as NULL. Naming a parameter or a field that
 // the statement does not have throws DatasetError; so does every statement the database refuses.
@@ -16,11 +22,14 @@
 #include <QMetaType>
 #include <QObject>
 #include <QPointer>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 
 class DatasetSource;
 
@@ -72,20 +81,30 @@ public:
     void close();
     bool isActive() const { return m_state != State::Inactive; }
 
+    // Fetching on demand; set while the query is closed.
+    static constexpr int FetchBatch = 256;
+    bool fetchOnDemand() const { return m_fetchOnDemand; }
+    void setFetchOnDemand(bool onDemand);
+    // Whether rows are left to fetch; reads up to `rows` more of them, or all.
+    bool canFetchMore() const { return m_cursor.has_value(); }
+    void fetchMore(int rows = FetchBatch);
+    void fetchAll();
+
     // ---- Rows ----
+    // The rows fetched so far (all of them unless the query fetches on demand).
     int recordCount() const { return int(m_rows.size()); }
     bool isEmpty() const { return m_rows.isEmpty(); }
     int currentRow() const { return m_current; } // -1 when there is no row
     // Moving away from a row that is being edited posts it first; a refused post keeps the row.
     void setCurrentRow(int row);
     void first();
-    void last();
-    void next();
+    void last(); // fetches every row
+    void next(); // fetches the next row when it is not fetched yet
     void prior();
     bool eof() const { return m_eof; }
     bool bof() const { return m_bof; }
-    // Moves to the first row whose fields (names separated by ";") equal `values` exactly.
-    // Returns false and stays when there is none.
+    // Moves to the first row whose fields (names separated by ";") equal `values` exactly,
+    // fetching further rows as needed. Returns false and stays when there is none.
     bool locate(const QString& fields, const QVariantList& values);
 
     // ---- Fields ----
@@ -133,6 +152,8 @@ public:
 signals:
     void activeChanged(bool active);
     void rowsChanged();
+    // Rows fetched on demand were added at the end, `first` to `last`; no other row moved.
+    void rowsAppended(int first, int last);
     void currentRowChanged(int row);
     void stateChanged(DatasetQuery::State state);
     void valueChanged(const QString& field);
@@ -145,6 +166,11 @@ private:
     void reparse();
     QVariantList bindValues(const QStringList& occurrences, const std::function<QVariant(const QString&)>& lookup) const;
     void fetch();
+    // Reads up to `limit` rows (all when negative) from the open cursor; at the end, or on a
+    // failure (returned), the cursor is closed.
+    QSqlError readRows(int limit);
+    void calculateFrom(int firstRow);
+    void appendRows(int limit);
     void followMaster();
     void moveTo(int row, bool bof, bool eof);
     bool leaveEditing();
@@ -170,6 +196,8 @@ private:
     QHash<QString, int> m_fieldIndex;
     QList<QPair<QString, QMetaType>> m_calculated;
     QList<Row> m_rows;
+    std::optional<QSqlQuery> m_cursor; // while rows are left to fetch
+    bool m_fetchOnDemand = false;
     Row m_original; // the row as it was before Edit, for Cancel and OLD_ parameters
     int m_current = -1;
     bool m_bof = true;

@@ -17,6 +17,7 @@ void DatasetSource::setDataset(DatasetQuery* dataset)
         m_connections = {
             connect(dataset, &DatasetQuery::activeChanged, this, &DatasetSource::activeChanged),
             connect(dataset, &DatasetQuery::rowsChanged, this, &DatasetSource::rowsChanged),
+            connect(dataset, &DatasetQuery::rowsAppended, this, &DatasetSource::rowsAppended),
             connect(dataset, &DatasetQuery::currentRowChanged, this, &DatasetSource::currentRowChanged),
             connect(dataset, &DatasetQuery::stateChanged, this, &DatasetSource::stateChanged),
             connect(dataset, &DatasetQuery::valueChanged, this, &DatasetSource::valueChanged),

@@ -21,18 +21,19 @@ public:
     void setDataset(DatasetQuery* dataset);
 
     // What a control bound to the source was doing when the layer or the database refused it.
-    enum class Change { Save, Delete };
+    enum class Change { Save, Delete, Read }; // Read: fetching further rows on demand
     using RefusedChange = std::function<void(Change change, const DatasetError& error)>;
     // Without a handler a refused change throws on to whoever asked for it.
     void setRefusedChangeHandler(RefusedChange handler) { m_refusedChange = std::move(handler); }
-    // Runs `step` for a control (saving the row when it moves or inserts, or deleting it); a
-    // DatasetError goes to the handler. Returns whether the step ran through.
+    // Runs `step` for a control (saving the row when it moves or inserts, deleting it, or reading
+    // rows as it scrolls); a DatasetError goes to the handler. Returns whether the step ran through.
     bool tryChange(Change change, const std::function<void()>& step);
 
 signals:
     void datasetChanged();
     void activeChanged(bool active);
     void rowsChanged();
+    void rowsAppended(int first, int last);
     void currentRowChanged(int row);
     void stateChanged(DatasetQuery::State state);
     void valueChanged(const QString& field);

@@ -17,6 +17,7 @@ DBGridModel::DBGridModel(DatasetSource* source, const QList<DBGridColumn>& colum
 {
     if (source) {
         connect(source, &DatasetSource::rowsChanged, this, &DBGridModel::reload);
+        connect(source, &DatasetSource::rowsAppended, this, &DBGridModel::rowsAppended);
         connect(source, &DatasetSource::activeChanged, this, &DBGridModel::reload);
         connect(source, &DatasetSource::datasetChanged, this, &DBGridModel::reload);
         connect(source, &DatasetSource::valueChanged, this, [this](const QString& field) {
@@ -41,11 +42,43 @@ int DBGridModel::columnOf(const QString& field) const
 
 void DBGridModel::reload()
 {
+    DatasetQuery* query = dataset();
+    if (m_readsEveryRow && query && query->isActive() && query->canFetchMore())
+        m_source->tryChange(DatasetSource::Change::Read, [query] { query->fetchAll(); });
     beginResetModel();
-    const DatasetQuery* query = dataset();
     m_rows = query && query->isActive() ? query->recordCount() : 0;
     m_markedRow = query && query->isActive() ? query->currentRow() : -1;
     endResetModel();
+}
+
+void DBGridModel::rowsAppended()
+{
+    const DatasetQuery* query = dataset();
+    const int rows = query && query->isActive() ? query->recordCount() : 0;
+    if (rows <= m_rows)
+        return;
+    beginInsertRows(QModelIndex(), m_rows, rows - 1);
+    m_rows = rows;
+    endInsertRows();
+}
+
+bool DBGridModel::canFetchMore(const QModelIndex& parent) const
+{
+    const DatasetQuery* query = dataset();
+    return !parent.isValid() && query && query->isActive() && query->canFetchMore();
+}
+
+void DBGridModel::fetchMore(const QModelIndex& parent)
+{
+    if (canFetchMore(parent))
+        m_source->tryChange(DatasetSource::Change::Read, [this] { dataset()->fetchMore(); });
+}
+
+void DBGridModel::setReadsEveryRow(bool every)
+{
+    m_readsEveryRow = every;
+    if (every)
+        reload();
 }
 
 void DBGridModel::currentRowMarked()
@@ -179,8 +212,10 @@ DBGridModel* bindDataGrid(DataGrid* grid, DatasetSource* source, const QList<DBG
     }
     auto* proxy = qobject_cast<QSortFilterProxyModel*>(view->model());
     const int sortColumn = model->columnOf(sortField);
-    if (proxy && sortColumn >= 0)
+    if (proxy && sortColumn >= 0) {
+        model->setReadsEveryRow(true);
         proxy->sort(sortColumn, order);
+    }
 
     // The query's current row, shown as the grid's selected row.
     auto selectCurrent = [grid, model] {

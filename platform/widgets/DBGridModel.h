@@ -1,6 +1,7 @@
 #pragma once
 // A data grid's view of a data source: one column per field given, one row per row of the
-// source's query. Columns are read-only unless marked editable; an edited cell puts its row into
+// source's query (per row fetched, when the query fetches on demand: the grid asks for more as
+// it scrolls to the end of those, and a grid that sorts the rows reads them all). Columns are read-only unless marked editable; an edited cell puts its row into
 // editing and sets the field, and leaving the row posts it, as the query does for any control.
 // bindDataGrid() puts it into a DataGrid and keeps the grid's current row and the query's current
 // row in step, both ways. The rows' header marks the current row and its editing state.
@@ -57,15 +58,22 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
+
+    // A grid that sorts the rows itself needs every one of them.
+    void setReadsEveryRow(bool every);
 
 private:
     void reload();
+    void rowsAppended();
     void currentRowMarked();
 
     QPointer<DatasetSource> m_source;
     QList<DBGridColumn> m_columns;
     int m_rows = 0;
     int m_markedRow = -1;
+    bool m_readsEveryRow = false;
 };
 
 // Shows `source` in `grid`: hidden columns hidden, widths set, rows sorted by `sortField` in

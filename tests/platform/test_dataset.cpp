@@ -1,14 +1,19 @@
 // The dataset layer against a copy of the real database: statement parsing, parameters by name,
-// master and detail, moving, locating, editing through the caller's statements, and errors.
+// master and detail, moving, locating, editing through the caller's statements, fetching on
+// demand (and a grid over such a query), and errors.
+#include "DBGridModel.h"
+#include "DataGrid.h"
 #include "DatasetConnection.h"
 #include "DatasetError.h"
 #include "DatasetQuery.h"
 #include "DatasetSource.h"
 #include "DatasetSql.h"
 #include "TempDatabase.h"
+#include "Wait.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -192,6 +197,150 @@ TEST_F(DatasetTest, MovingAndLocating)
     EXPECT_FALSE(q->locate(QStringLiteral("STT_HAO"), {7}));
     EXPECT_EQ(q->currentRow(), 3) << "a failed locate stays";
     EXPECT_THROW(q->locate(QStringLiteral("STT_HAO;AM_DUONG_HAO"), {1}), DatasetError);
+}
+
+TEST_F(DatasetTest, FetchingOnDemandReadsRowsAsTheyAreNeeded)
+{
+    // The 384 lines: a first batch, then the rest.
+    auto q = query({QStringLiteral("select stt_que, stt_hao from hao order by stt_que, stt_hao")});
+    q->addCalculatedField(QStringLiteral("KHOA"), QMetaType::fromType<int>());
+    q->setCalcFieldsHandler([&] {
+        q->setValue(QStringLiteral("KHOA"), q->asInteger(QStringLiteral("STT_QUE")) * 10 + q->asInteger(QStringLiteral("STT_HAO")));
+    });
+    q->setFetchOnDemand(true);
+    QList<std::pair<int, int>> appended;
+    QObject::connect(q.get(), &DatasetQuery::rowsAppended, [&](int first, int last) { appended.append({first, last}); });
+    q->open();
+    EXPECT_THROW(q->setFetchOnDemand(false), DatasetError) << "only while closed";
+    EXPECT_EQ(q->recordCount(), DatasetQuery::FetchBatch);
+    EXPECT_TRUE(q->canFetchMore());
+    q->setCurrentRow(DatasetQuery::FetchBatch - 1);
+    q->next();
+    EXPECT_EQ(q->currentRow(), DatasetQuery::FetchBatch);
+    EXPECT_EQ(q->recordCount(), 384);
+    EXPECT_FALSE(q->canFetchMore());
+    EXPECT_EQ(appended, (QList<std::pair<int, int>>{{DatasetQuery::FetchBatch, 383}}));
+    EXPECT_EQ(q->valueAt(383, QStringLiteral("KHOA")).toInt(), 646) << "calculated for the rows fetched later too";
+    EXPECT_EQ(q->currentRow(), DatasetQuery::FetchBatch) << "calculating moved nothing";
+
+    // A locate and a move to the last row read as far as they need.
+    for (const bool byLocate : {true, false}) {
+        q->close();
+        q->open();
+        if (byLocate)
+            EXPECT_TRUE(q->locate(QStringLiteral("STT_QUE;STT_HAO"), {64, 6}));
+        else
+            q->last();
+        EXPECT_EQ(q->currentRow(), 383);
+        EXPECT_EQ(q->recordCount(), 384);
+    }
+}
+
+TEST_F(DatasetTest, RowsWrittenWhileFetchingOnDemandAreHeldOnce)
+{
+    m_connection.execute(QStringLiteral(
+        "insert into nguoi (stt_nguoi, ho_ten, gio_sinh, phut_sinh, ngay_sinh, gioi_tinh)"
+        " with recursive a (i) as (select 1 from rdb$database union all select i + 1 from a where i < 300)"
+        " select gen_id(gen_nguoi, 1), 'P' || i, 7, 45, 3, 0 from a"));
+    auto q = people();
+    q->setSql({QStringLiteral("select * from nguoi")}); // in the table's own order, as the person list reads it
+    q->setFetchOnDemand(true);
+    q->open();
+    ASSERT_EQ(q->recordCount(), DatasetQuery::FetchBatch);
+    const QString lastHeld = q->valueAt(DatasetQuery::FetchBatch - 1, QStringLiteral("HO_TEN")).toString();
+    const QString firstNotHeld = QStringLiteral("P%1").arg(lastHeld.mid(1).toInt() + 1);
+
+    q->edit();
+    q->setValue(QStringLiteral("HO_TEN"), QStringLiteral("Đổi tên"));
+    ASSERT_TRUE(q->post());
+    q->setCurrentRow(1);
+    const QString deleted = q->asString(QStringLiteral("HO_TEN"));
+    q->remove();
+    q->insert();
+    fillPerson(*q, QStringLiteral("Mới"));
+    ASSERT_TRUE(q->post());
+    // Deleting the last row held reads on: the table's next row takes its place, as it would
+    // were every row held.
+    q->setCurrentRow(q->recordCount() - 1);
+    ASSERT_EQ(q->asString(QStringLiteral("HO_TEN")), lastHeld);
+    q->remove();
+    EXPECT_EQ(q->asString(QStringLiteral("HO_TEN")), firstNotHeld);
+    // Another statement's row, written after the query opened, is not in what it reads.
+    m_connection.execute(QStringLiteral("insert into nguoi (stt_nguoi, ho_ten, gio_sinh, phut_sinh, ngay_sinh, gioi_tinh)"
+                                        " values (gen_id(gen_nguoi, 1), 'Ngoài', 7, 45, 3, 0)"));
+    q->fetchAll();
+
+    QStringList names;
+    for (int row = 0; row < q->recordCount(); ++row)
+        names << q->valueAt(row, QStringLiteral("HO_TEN")).toString();
+    EXPECT_EQ(names.size(), 299);
+    EXPECT_EQ(names.removeDuplicates(), 0);
+    for (const QString& name : {QStringLiteral("Đổi tên"), QStringLiteral("Mới"), firstNotHeld})
+        EXPECT_TRUE(names.contains(name)) << qPrintable(name);
+    for (const QString& name : {QStringLiteral("P1"), deleted, lastHeld, QStringLiteral("Ngoài")})
+        EXPECT_FALSE(names.contains(name)) << qPrintable(name);
+    EXPECT_EQ(count(QStringLiteral("nguoi")), 300);
+}
+
+// A grid over a query that fetches on demand: 400 rows whose 300th cannot be read.
+class GridOnDemandTest : public DatasetTest
+{
+protected:
+    void SetUp() override
+    {
+        DatasetTest::SetUp();
+        q = query({QStringLiteral("with recursive a (i) as (select 1 from rdb$database union all select i + 1 from a"
+                                  " where i < 400)"),
+                   QStringLiteral("select i, 1 / (300 - i) as n from a")});
+        q->setFetchOnDemand(true);
+        source.setDataset(q.get());
+        source.setRefusedChangeHandler([this](DatasetSource::Change change, const DatasetError& error) {
+            refused.append({change, error.message()});
+        });
+        q->open();
+    }
+
+    DataGrid* bind(const QString& sortField = {}, Qt::SortOrder order = Qt::AscendingOrder)
+    {
+        grid.resize(300, 200);
+        bindDataGrid(&grid, &source, {{QStringLiteral("I"), QStringLiteral("i"), 60}}, sortField, order);
+        grid.show();
+        return &grid;
+    }
+
+    int firstShown() { return grid.view()->model()->index(0, 0).data().toInt(); }
+
+    std::unique_ptr<DatasetQuery> q;
+    DatasetSource source;
+    DataGrid grid;
+    QList<std::pair<DatasetSource::Change, QString>> refused;
+};
+
+TEST_F(GridOnDemandTest, ScrollingReadsOnAndAFailedReadIsToldOnceKeepingTheRows)
+{
+    bind();
+    QTableView* view = grid.view();
+    EXPECT_EQ(view->model()->rowCount(), DatasetQuery::FetchBatch);
+    EXPECT_EQ(firstShown(), 1);
+    waitUntil([&] {
+        view->scrollToBottom();
+        return !q->canFetchMore();
+    });
+    EXPECT_EQ(view->model()->rowCount(), 299) << "the rows read before the failure stay";
+    ASSERT_EQ(refused.size(), 1);
+    EXPECT_EQ(refused[0].first, DatasetSource::Change::Read);
+    EXPECT_TRUE(refused[0].second.contains(QStringLiteral("divide"), Qt::CaseInsensitive)) << qPrintable(refused[0].second);
+    EXPECT_EQ(q->currentRow(), 0);
+}
+
+TEST_F(GridOnDemandTest, GridThatSortsReadsEveryRowFirst)
+{
+    // Sorted descending, the first row shown is the greatest of the rows read: 299, the last one
+    // before the failure, not 256, the last of the first batch.
+    bind(QStringLiteral("I"), Qt::DescendingOrder);
+    EXPECT_EQ(firstShown(), 299);
+    EXPECT_EQ(grid.view()->model()->rowCount(), 299);
+    EXPECT_EQ(refused.size(), 1);
 }
 
 TEST_F(DatasetTest, EmptyResultHasNoCurrentRow)
