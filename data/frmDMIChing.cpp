@@ -153,6 +153,7 @@ TIchingDM::TIchingDM(QObject* parent, const QString& programFolder, Connect when
 
     qryNguoi = makeQuery("qryNguoi", dsNguoi, "dsNguoi");
     qryNguoi->setSql({QStringLiteral("SELECT *"), QStringLiteral("FROM NGUOI")});
+    qryNguoi->setFetchOnDemand(true); // the list opens at once, however many persons are kept
     qryNguoi->setInsertSql(PersonInsert);
     qryNguoi->setEditSql(PersonUpdate);
     qryNguoi->setDeleteSql(PersonDelete);

@@ -143,6 +143,22 @@ protected:
             QVariantList{key, name} + birth);
     }
 
+    // "Người 1" to "Người <count>", written by the engine in one statement; person k is born at
+    // k mod 24 : k mod 60 on day k mod 28 + 1 of month k mod 12 + 1, year 1901 + k mod 200, of sex
+    // k mod 2. (Two counters of 100: the engine stops a recursion at 1,024 levels.)
+    void insertPersons(int count)
+    {
+        const QString k = QStringLiteral("(x.i * 100 + y.i + 1)");
+        sql(QStringLiteral("insert into nguoi (stt_nguoi, ho_ten, gio_sinh, phut_sinh, ngay_sinh, thang_sinh, nam_sinh,"
+                           " gioi_tinh, duong_lich)"
+                           " with recursive a (i) as (select 0 from rdb$database union all select i + 1 from a where i < 99)"
+                           " select gen_id(gen_nguoi, 1), 'Người ' || %1, mod(%1, 24), mod(%1, 60), mod(%1, 28) + 1,"
+                           " mod(%1, 12) + 1, 1901 + mod(%1, 200), mod(%1, 2), 1"
+                           " from a x cross join a y where %1 <= %2")
+                .arg(k)
+                .arg(count));
+    }
+
     // Shows the list window on the open person query, outside any modal run.
     std::unique_ptr<TfrmDSCanhan> showList()
     {
@@ -468,6 +484,108 @@ TEST_F(PersonRecordsTest, EditedCellIsStoredByLuu)
     EXPECT_EQ(IchingDM->qryNguoi->state(), DatasetQuery::State::Browse);
     EXPECT_EQ(stored(QStringLiteral("coalesce(dia_chi, '-')")),
               (QList<QVariantList>{{QStringLiteral(u"Ấp Ổ Ệ")}, {QStringLiteral("-")}}));
+}
+
+// Scrolls a list window's grid down until it holds every person.
+void readWholeList(TfrmDSCanhan& w)
+{
+    QTableView* view = w.dxgDSCanhan->view();
+    waitUntil([view] {
+        view->scrollToBottom();
+        return !view->model()->canFetchMore({});
+    });
+}
+
+QStringList namesInList(TfrmDSCanhan& w)
+{
+    QStringList names;
+    for (int row = 0; row < w.dxgDSCanhan->view()->model()->rowCount(); ++row)
+        names << gridCell(w, row, QStringLiteral("HO_TEN")).data().toString();
+    return names;
+}
+
+TEST_F(PersonRecordsTest, AmongManyPersonsTheListReadsAsItScrollsAndOpensTheChosenOne)
+{
+    insertPersons(3000);
+    // Saving the page's birth data names the person saved, however many there are.
+    setInputs(QTime(7, 45), 3, 2, 1985, 0);
+    whenShown<TfrmNhapThongTin>([](TfrmNhapThongTin& w) {
+        type(w.edHoten, QStringLiteral(u"Trần Thị Ất"));
+        w.btnLuu->click();
+        w.btnDong->click();
+    });
+    window->acLuuThongtin->trigger();
+    EXPECT_EQ(CurrentPersonName, QStringLiteral(u"Trần Thị Ất"));
+    ASSERT_EQ(stored(QStringLiteral("ho_ten")).size(), 3001);
+
+    // The list opens with the first rows, reads the rest as it is scrolled down, and the person
+    // chosen at the very end is the one opened.
+    QString chosen;
+    whenShown<TfrmDSCanhan>([&chosen](TfrmDSCanhan& w) {
+        QTableView* view = w.dxgDSCanhan->view();
+        EXPECT_LT(view->model()->rowCount(), 3001) << "the list opens with the first rows only";
+        readWholeList(w);
+        ASSERT_EQ(view->model()->rowCount(), 3001);
+        QModelIndex last = gridCell(w, 3000, QStringLiteral("HO_TEN"));
+        if (last.data().toString() == QStringLiteral(u"Trần Thị Ất")) // wherever the engine put the new one
+            last = gridCell(w, 2999, QStringLiteral("HO_TEN"));
+        view->setCurrentIndex(last);
+        chosen = last.data().toString();
+        w.btnDongY->click();
+    });
+    window->acMoThongtin->trigger();
+    ASSERT_TRUE(chosen.startsWith(QStringLiteral(u"Người "))) << qPrintable(chosen);
+    const int k = chosen.mid(6).toInt();
+    EXPECT_EQ(CurrentPersonName, chosen);
+    EXPECT_EQ(inputs(), (QStringList{QTime(k % 24, k % 60).toString(QStringLiteral("HH:mm:ss")),
+                                     QStringLiteral("%1").arg(k % 28 + 1, 2, 10, QLatin1Char('0')),
+                                     QStringLiteral("%1").arg(k % 12 + 1, 2, 10, QLatin1Char('0')),
+                                     QString::number(1901 + k % 200), k % 2 ? QStringLiteral("Nam") : QStringLiteral(u"Nữ")}));
+}
+
+TEST_F(PersonRecordsTest, ChangesToAHalfReadListAreHeldOnce)
+{
+    insertPersons(3000);
+    auto list = showList();
+    QTableView* view = list->dxgDSCanhan->view();
+    DatasetQuery* qryNguoi = IchingDM->qryNguoi;
+    ASSERT_LT(view->model()->rowCount(), 3000);
+
+    // A name changed in the grid, a new person put in at row 10, and the first person deleted,
+    // all while most of the table is still unread.
+    editCell(*list, 5, QStringLiteral("HO_TEN"), QStringLiteral(u"Đã đổi tên"));
+    pressKey(view->indexWidget(view->currentIndex()), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    list->btnLuu->click();
+    view->setCurrentIndex(gridCell(*list, 10, QStringLiteral("HO_TEN")));
+    list->btnThem->click();
+    ASSERT_EQ(qryNguoi->currentRow(), 10);
+    for (const auto& [field, value] : {std::pair<const char*, QVariant>{"HO_TEN", QStringLiteral(u"Người mới")},
+                                       {"GIO_SINH", 7}, {"PHUT_SINH", 45}, {"NGAY_SINH", 3}, {"THANG_SINH", 2},
+                                       {"NAM_SINH", 1985}, {"GIOI_TINH", 0}})
+        qryNguoi->setValue(QString::fromLatin1(field), value);
+    list->btnLuu->click();
+    ASSERT_EQ(qryNguoi->state(), DatasetQuery::State::Browse);
+    EXPECT_EQ(gridCell(*list, 10, QStringLiteral("HO_TEN")).data().toString(), QStringLiteral(u"Người mới"))
+        << "the new person stays where it was put";
+    view->setCurrentIndex(gridCell(*list, 0, QStringLiteral("HO_TEN")));
+    const QString deleted = gridCell(*list, 0, QStringLiteral("HO_TEN")).data().toString();
+    answerNextMessageBox("btnYes");
+    list->btnXoa->click();
+
+    readWholeList(*list);
+    QStringList names = namesInList(*list);
+    EXPECT_EQ(names.size(), 3000);
+    EXPECT_EQ(names.removeDuplicates(), 0);
+    EXPECT_TRUE(names.contains(QStringLiteral(u"Đã đổi tên")));
+    EXPECT_TRUE(names.contains(QStringLiteral(u"Người mới")));
+    EXPECT_FALSE(names.contains(deleted));
+    QStringList storedNames;
+    for (const QVariantList& row : stored(QStringLiteral("ho_ten")))
+        storedNames << row[0].toString();
+    names.sort();
+    storedNames.sort();
+    EXPECT_EQ(names, storedNames);
 }
 
 TEST_F(PersonRecordsTest, FirstWordTypedIntoACellIsKept)
