@@ -33,8 +33,10 @@ int main(int argc, char** argv)
     InstallFontSubstitutes();
     application.setApplicationDisplayName(QStringLiteral("QUAVEL ORVEN 2.0"));
 
-    // The first day of the fifth lunar month of 2024, mid-morning.
-    Clock::setFixed(QDateTime(QDate(2024, 6, 6), QTime(9, 30)));
+    // The first day of the fifth lunar month of 2024, mid-morning; half a minute past, since a
+    // two-hourly reading comes only on a whole minute and the window has no book to show it from
+    // (a slow run lets the clock tick before the picture is taken).
+    Clock::setFixed(QDateTime(QDate(2024, 6, 6), QTime(9, 30, 30)));
     SetInterfaceRegKey(QStringLiteral("SoftWare\\QUAVEL\\ORVEN\\Interface"));
     TInterfaceDM interfaceModule;
     TfrmMain window;
