@@ -135,11 +135,11 @@ int ShowMsgDlg(const QString& Msg, TMsgButtons Buttons, TMsgIcon Icon)
     MsgIcon = Icon;
     const auto box = std::make_unique<TMsgDlgFrm>(owner());
     box->LblContent->adjustSize();
-    // The label does not wrap: the box grows with the text, but never so narrow that its buttons
-    // do not fit.
+    // The label does not wrap: the box grows with the text, as wide as its longest line (but never
+    // so narrow that its buttons do not fit) and as tall as its lines need.
     // A dialog frame: the user can neither resize nor maximise it.
     box->setFixedSize(std::max(box->LblContent->width() + 75, box->minimumSizeHint().width()),
-                      std::max(box->height(), box->minimumSizeHint().height()));
+                      std::max(box->height(), box->sizeHint().height()));
     CentreOnScreen(box.get());
     if (MsgDlgAnswer answer = SetNextMsgDlgAnswer({}))
         QTimer::singleShot(0, box.get(), [shown = box.get(), answer] { answer(*shown); });

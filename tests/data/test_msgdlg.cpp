@@ -137,14 +137,25 @@ TEST(MsgDlg, WidensWithItsTextInsteadOfWrapping)
 {
     const QString longText = QStringLiteral(u"Không khởi động được chương trình! (Lỗi Local DB) ").repeated(4);
     QList<int> labelWidths;
+    QList<QSize> labelShown, labelNeeds;
     MsgBoxWatcher watcher([&](TMsgDlgFrm* box) {
         labelWidths << box->LblContent->width();
+        labelShown << box->LblContent->size();
+        labelNeeds << box->LblContent->sizeHint();
         box->btnClose->click();
     });
     ShowMsgDlg(longText, 0, 0);
     ShowMsgDlg(QString(), 0, 0);
     ShowMsgDlg(QStringLiteral("a"), 0, 0);
-    ASSERT_EQ(watcher.boxes.size(), 3);
+    // A refusal with the engine's words, a part a line: the box grows down too, every line shown.
+    ShowMsgDlg(QStringLiteral(u"Chưa lưu được bản ghi này.\nCơ sở dữ liệu báo:\nUnable to execute query\n"
+                              u"database file appears corrupt ()\nwrong page type\npage 1 is of wrong type"),
+               0, 3);
+    ASSERT_EQ(watcher.boxes.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_GE(labelShown[i].height(), labelNeeds[i].height()) << "box " << i << " cuts its text";
+        EXPECT_GE(labelShown[i].width(), labelNeeds[i].width()) << "box " << i << " cuts its text";
+    }
     EXPECT_GT(labelWidths[0], 392);
     EXPECT_EQ(watcher.boxes[0].width, labelWidths[0] + 75);
     EXPECT_EQ(watcher.boxes[0].text, longText) << "nothing cut";
