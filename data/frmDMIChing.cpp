@@ -214,6 +214,8 @@ void TIchingDM::CheckBookAhead(const QString& programFolder, const QString& chec
     auto check = std::make_unique<BookCheckAhead>();
     check->file = QDir(programFolder).filePath(DatabaseFileName);
     check->deadline = QDeadlineTimer(BookCheckMilliseconds);
+    // The check inherits the engine's lock folder, so that it and the program share the locks.
+    PrepareEmbeddedEngine();
     // A program that cannot be started leaves nothing checked: the module then says so.
     check->process.start(checkProgram, {check->file},
                          {QString::fromLatin1(BookCheck::PasswordVariable) + QLatin1Char('=') + databasePassword()});

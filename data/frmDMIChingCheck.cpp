@@ -1,11 +1,8 @@
 #include "frmDMIChingCheck.h"
 
 #include "DatasetConnection.h"
-#include "DatasetError.h"
-#include "DatasetFileCheck.h"
 
 #include <QSqlQuery>
-#include <QStringList>
 
 #include <iterator>
 #include <stdexcept>
@@ -25,8 +22,6 @@ const char* const ContentsCheck =
 // What each column must be: 64 hexagrams, each with its picture, 384 lines, 7 procedures, 6 rows.
 const qint64 ContentsExpected[] = {64, 64, 384, 7, 6};
 
-const QString BookTables = QStringLiteral("QUE|HAO");
-
 } // namespace
 
 namespace BookCheck {
@@ -39,19 +34,6 @@ void checkContents(const DatasetConnection& connection)
     for (int column = 0; column < int(std::size(ContentsExpected)); ++column)
         if (q.value(column).toLongLong() != ContentsExpected[column])
             throw std::runtime_error("the book does not hold what it should");
-}
-
-void checkFile(const QString& file, const QString& user, const QString& password)
-{
-    const QString inventory = DatasetFileCheck::pageInventoryProblem(file);
-    if (!inventory.isEmpty())
-        throw std::runtime_error("page inventory: " + inventory.toStdString());
-    const DatasetFileCheck::Validation validation = DatasetFileCheck::validateTables(file, user, password, BookTables);
-    if (!validation.problems.isEmpty())
-        throw std::runtime_error(validation.problems.join(QLatin1Char('\n')).toStdString());
-    for (const QString& table : BookTables.split(QLatin1Char('|')))
-        if (!validation.tablesWhole.contains(table))
-            throw std::runtime_error("table " + table.toStdString() + " was not found whole");
 }
 
 } // namespace BookCheck

@@ -7,10 +7,9 @@
 // None of this reads the person records, so its cost does not grow with them.
 //
 // A damaged file can make the engine hang or crash, so the program runs the first two, which need
-// no attachment of its own, in a process of its own (QuavelBookCheck) with a deadline (see
-// TIchingDM::CheckBookAhead); the statement runs on the program's own connection, on tables the
-// engine has found whole.
-#include <QString>
+// no attachment of its own, in a process of its own (QuavelBookCheck, data/tools) with a deadline
+// (see TIchingDM::CheckBookAhead); the statement runs on the program's own connection, on tables
+// the engine has found whole. The names below are plain text, for that process has no Qt.
 
 class DatasetConnection;
 
@@ -18,15 +17,14 @@ namespace BookCheck {
 
 // The name of the program that checks a book (QuavelBookCheck <file>, with the password in the
 // environment variable below): exit status 0 when the file is the book, whole.
-inline const QString ProgramName = QStringLiteral("QuavelBookCheck");
-inline const char* const PasswordVariable = "QUAVEL_BOOK_PASSWORD";
+inline constexpr const char* ProgramName = "QuavelBookCheck";
+inline constexpr const char* PasswordVariable = "QUAVEL_BOOK_PASSWORD";
 // The user the program attaches the book as.
-inline const QString User = QStringLiteral("SYSDBA");
+inline constexpr const char* User = "SYSDBA";
+// The book's tables that the check validates, as a SIMILAR TO pattern.
+inline constexpr const char* Tables = "QUE|HAO";
 
 // Throws when the connected file does not hold what the book holds (the statement above).
 void checkContents(const DatasetConnection& connection);
-
-// The page inventory and the validation of the book's tables in `file`. Throws naming what is wrong.
-void checkFile(const QString& file, const QString& user, const QString& password);
 
 } // namespace BookCheck

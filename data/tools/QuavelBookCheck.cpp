@@ -4,13 +4,41 @@
 //   QuavelBookCheck <file>      the password in QUAVEL_BOOK_PASSWORD
 //
 // Exit status 0 when the file is the book, whole; 1, with what is wrong on standard error, when not.
+// The engine takes its lock folder from FIREBIRD_LOCK, which the program sets before it starts the
+// check, so both share the engine's locks. No Qt: the check is on the way to the program's window,
+// and loading Qt would only make it start later.
+#include "DatasetFileCheck.h"
 #include "frmDMIChingCheck.h"
 
-#include <QFile>
-
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+// The page inventory and the validation of the book's tables in `file`. Throws naming what is wrong.
+void checkBook(const std::string& file, const std::string& password)
+{
+    const std::string inventory = DatasetFileCheck::pageInventoryProblem(file);
+    if (!inventory.empty())
+        throw std::runtime_error("page inventory: " + inventory);
+    const DatasetFileCheck::Validation validation =
+        DatasetFileCheck::validateTables(file, BookCheck::User, password, BookCheck::Tables);
+    if (!validation.problems.empty()) {
+        std::string problems;
+        for (const std::string& problem : validation.problems)
+            problems += (problems.empty() ? "" : "\n") + problem;
+        throw std::runtime_error(problems);
+    }
+    for (const char* table : {"QUE", "HAO"})
+        if (std::find(validation.tablesWhole.begin(), validation.tablesWhole.end(), table) == validation.tablesWhole.end())
+            throw std::runtime_error(std::string("table ") + table + " was not found whole");
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -18,10 +46,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s <book file>\n", argv[0]);
         return 2;
     }
-    const QString file = QFile::decodeName(argv[1]);
+    const char* password = std::getenv(BookCheck::PasswordVariable);
     int status = 0;
     try {
-        BookCheck::checkFile(file, BookCheck::User, qEnvironmentVariable(BookCheck::PasswordVariable));
+        checkBook(argv[1], password ? password : "");
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s: %s\n", argv[1], error.what());
         status = 1;

@@ -13,8 +13,8 @@
 #include <QVariantList>
 
 // Points the embedded engine at the lock folder of this program's user (unless FIREBIRD_LOCK is
-// set already), so that every process of the program that opens a file shares its locks. Runs
-// before the engine's first use in a process.
+// set already), so that every process of the program that opens a file shares its locks: the
+// processes it starts afterwards inherit the folder. Runs before the engine's first use.
 void PrepareEmbeddedEngine();
 
 class DatasetConnection : public QObject

@@ -1,12 +1,11 @@
 #include "DatasetFileCheck.h"
 
-#include "DatasetConnection.h"
-#include "DatasetError.h"
-
-#include <QFile>
-#include <QFileInfo>
-#include <QRegularExpression>
-#include <QtEndian>
+#include <cctype>
+#include <cstdint>
+#include <fcntl.h>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <ibase.h>
 
@@ -16,37 +15,72 @@ namespace {
 // and, from its 12th byte, its own number; the header page (page 0) holds the page size from its
 // 16th byte; an inventory page holds, from its 16th byte, the lowest page that may be free, the
 // lowest free extent and the high-water mark of its pages, then one bit a page, set when free.
-constexpr quint8 HeaderPageType = 1;
-constexpr quint8 InventoryPageType = 2;
-constexpr int PageNumberAt = 12;
-constexpr int PageSizeAt = 16;
-constexpr int LowestFreeAt = 16;
-constexpr int HighWaterAt = 24;
-constexpr int BitsAt = 28;
+constexpr std::uint8_t HeaderPageType = 1;
+constexpr std::uint8_t InventoryPageType = 2;
+constexpr std::size_t PageNumberAt = 12;
+constexpr std::size_t PageSizeAt = 16;
+constexpr std::size_t LowestFreeAt = 16;
+constexpr std::size_t HighWaterAt = 24;
+constexpr std::size_t BitsAt = 28;
 
-template <typename T>
-T at(const QByteArray& page, int offset)
+// A little-endian number of `size` bytes from `offset`.
+std::uint32_t at(const std::string& page, std::size_t offset, std::size_t size)
 {
-    return qFromLittleEndian<T>(page.constData() + offset);
+    std::uint32_t value = 0;
+    for (std::size_t i = size; i-- > 0;)
+        value = (value << 8) | std::uint8_t(page[offset + i]);
+    return value;
 }
 
-bool freeBit(const QByteArray& page, quint32 bit)
+bool freeBit(const std::string& page, std::uint32_t bit)
 {
-    return (quint8(page.at(BitsAt + int(bit / 8))) >> (bit % 8)) & 1;
+    return (std::uint8_t(page[BitsAt + bit / 8]) >> (bit % 8)) & 1;
 }
 
-QString serviceError(const ISC_STATUS* status)
+class OpenFile
 {
-    QString text;
+public:
+    // Read only, never waiting: a FIFO put in the file's place is not waited on.
+    explicit OpenFile(const std::string& path) : m_fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {}
+    ~OpenFile()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    int fd() const { return m_fd; }
+    // `size` bytes from `offset`; fewer at the end of the file or on an error.
+    std::string read(std::uint64_t offset, std::size_t size) const
+    {
+        std::string bytes(size, '\0');
+        std::size_t done = 0;
+        while (done < size) {
+            const ssize_t got = ::pread(m_fd, bytes.data() + done, size - done, off_t(offset + done));
+            if (got <= 0)
+                break;
+            done += std::size_t(got);
+        }
+        bytes.resize(done);
+        return bytes;
+    }
+
+private:
+    int m_fd;
+};
+
+std::string serviceError(const ISC_STATUS* status)
+{
+    std::string text;
     char buffer[512];
     const ISC_STATUS* cursor = status;
     while (fb_interpret(buffer, sizeof buffer, &cursor))
-        text += (text.isEmpty() ? QString() : QStringLiteral("; ")) + QString::fromLocal8Bit(buffer);
+        text += (text.empty() ? "" : "; ") + std::string(buffer);
     return text;
 }
 
 // A service parameter of a string: its tag, its length in two bytes, the text.
-void addServiceText(QByteArray& block, char tag, const QByteArray& text)
+void addServiceText(std::string& block, char tag, const std::string& text)
 {
     block += tag;
     block += char(text.size() & 0xFF);
@@ -54,83 +88,125 @@ void addServiceText(QByteArray& block, char tag, const QByteArray& text)
     block += text;
 }
 
+std::string trimmed(const std::string& text)
+{
+    std::size_t first = 0;
+    std::size_t last = text.size();
+    while (first < last && std::isspace(std::uint8_t(text[first])))
+        ++first;
+    while (last > first && std::isspace(std::uint8_t(text[last - 1])))
+        --last;
+    return text.substr(first, last - first);
+}
+
+// The table of a report line "Relation 128 (QUE) is ok" (after the time the engine puts first);
+// empty for any other line.
+std::string wholeTable(const std::string& line)
+{
+    const std::string word = "Relation ";
+    const std::string suffix = ") is ok";
+    std::size_t cursor = line.find(word);
+    if (cursor == std::string::npos || line.size() < cursor + word.size() + suffix.size()
+        || line.compare(line.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return {};
+    cursor += word.size();
+    const std::size_t digits = cursor;
+    while (cursor < line.size() && std::isdigit(std::uint8_t(line[cursor])))
+        ++cursor;
+    if (cursor == digits || line.compare(cursor, 2, " (") != 0)
+        return {};
+    cursor += 2;
+    const std::size_t end = line.size() - suffix.size();
+    return end > cursor ? line.substr(cursor, end - cursor) : std::string();
+}
+
+bool namesAProblem(const std::string& line)
+{
+    std::string lower = line;
+    for (char& c : lower)
+        c = char(std::tolower(std::uint8_t(c)));
+    for (const char* word : {"rror", "warning", "failed"})
+        if (lower.find(word) != std::string::npos)
+            return true;
+    return false;
+}
+
 } // namespace
 
 namespace DatasetFileCheck {
 
-QString pageInventoryProblem(const QString& file)
+std::string pageInventoryProblem(const std::string& file)
 {
-    // Only a regular file is opened: a FIFO would be waited on for good.
-    if (!QFileInfo(file).isFile())
-        return QStringLiteral("not a regular file");
-    QFile database(file);
-    if (!database.open(QIODevice::ReadOnly))
-        return QStringLiteral("cannot be read");
-    const QByteArray header = database.read(1024);
-    if (header.size() < 1024 || quint8(header.at(0)) != HeaderPageType)
-        return QStringLiteral("no database header");
-    const quint32 pageSize = at<quint16>(header, PageSizeAt);
+    const OpenFile database(file);
+    struct stat status {};
+    if (database.fd() < 0 || ::fstat(database.fd(), &status) != 0)
+        return "cannot be read";
+    if (!S_ISREG(status.st_mode))
+        return "not a regular file";
+    const std::string header = database.read(0, 1024);
+    if (header.size() < 1024 || std::uint8_t(header[0]) != HeaderPageType)
+        return "no database header";
+    const std::uint32_t pageSize = at(header, PageSizeAt, 2);
     if (pageSize < 1024 || pageSize > 32768 || (pageSize & (pageSize - 1)) != 0)
-        return QStringLiteral("page size %1").arg(pageSize);
-    const quint64 pages = quint64(database.size()) / pageSize;
-    const quint32 pagesPerInventory = (pageSize - BitsAt) * 8;
+        return "page size " + std::to_string(pageSize);
+    const std::uint64_t pages = std::uint64_t(status.st_size) / pageSize;
+    const std::uint32_t pagesPerInventory = (pageSize - BitsAt) * 8;
     // The first inventory page is page 1; each further one is the last page of the range before.
-    for (quint64 first = 0; first < pages; first += pagesPerInventory) {
-        const quint64 number = first == 0 ? 1 : first - 1;
+    for (std::uint64_t first = 0; first < pages; first += pagesPerInventory) {
+        const std::uint64_t number = first == 0 ? 1 : first - 1;
         if (number >= pages)
             break;
-        QByteArray page;
-        if (!database.seek(qint64(number * pageSize)) || (page = database.read(pageSize)).size() != int(pageSize))
-            return QStringLiteral("inventory page %1 cannot be read").arg(number);
-        if (quint8(page.at(0)) != InventoryPageType || at<quint32>(page, PageNumberAt) != number)
-            return QStringLiteral("page %1 is no inventory page").arg(number);
-        const quint32 lowestFree = at<quint32>(page, LowestFreeAt);
-        const quint32 highWater = at<quint32>(page, HighWaterAt);
+        const std::string name = "inventory page " + std::to_string(number);
+        const std::string page = database.read(number * pageSize, pageSize);
+        if (page.size() != pageSize)
+            return name + " cannot be read";
+        if (std::uint8_t(page[0]) != InventoryPageType || at(page, PageNumberAt, 4) != number)
+            return "page " + std::to_string(number) + " is no inventory page";
+        const std::uint32_t lowestFree = at(page, LowestFreeAt, 4);
+        const std::uint32_t highWater = at(page, HighWaterAt, 4);
         if (lowestFree > highWater || highWater > pagesPerInventory || first + highWater > pages)
-            return QStringLiteral("inventory page %1 does not fit the file").arg(number);
+            return name + " does not fit the file";
         // Nothing below the lowest free page is free, nothing from the high-water mark on is used.
-        for (quint32 bit = 0; bit < pagesPerInventory; ++bit) {
+        for (std::uint32_t bit = 0; bit < pagesPerInventory; ++bit) {
             const bool free = freeBit(page, bit);
             if ((bit < lowestFree && free) || (bit >= highWater && !free))
-                return QStringLiteral("inventory page %1 contradicts itself at page %2").arg(number).arg(first + bit);
+                return name + " contradicts itself at page " + std::to_string(first + bit);
         }
     }
-    return QString();
+    return {};
 }
 
-Validation validateTables(const QString& file, const QString& user, const QString& password,
-                          const QString& tablePattern)
+Validation validateTables(const std::string& file, const std::string& user, const std::string& password,
+                          const std::string& tablePattern)
 {
     ISC_STATUS_ARRAY status = {};
-    QByteArray attach;
+    std::string attach;
     attach += char(isc_spb_version);
     attach += char(isc_spb_current_version);
     for (const auto& [tag, text] : {std::pair{char(isc_spb_user_name), user}, std::pair{char(isc_spb_password), password}}) {
-        const QByteArray bytes = text.toUtf8();
         attach += tag;
-        attach += char(bytes.size());
-        attach += bytes;
+        attach += char(text.size());
+        attach += text;
     }
-    PrepareEmbeddedEngine();
     isc_svc_handle service = 0;
     char managerName[] = "service_mgr";
-    if (isc_service_attach(status, 0, managerName, &service, quint16(attach.size()), attach.data()))
-        throw DatasetError(serviceError(status));
+    if (isc_service_attach(status, 0, managerName, &service, std::uint16_t(attach.size()), attach.data()))
+        throw std::runtime_error(serviceError(status));
 
-    QByteArray request;
+    std::string request;
     request += char(isc_action_svc_validate);
-    addServiceText(request, isc_spb_dbname, QFile::encodeName(file));
-    addServiceText(request, isc_spb_val_tab_incl, tablePattern.toUtf8());
+    addServiceText(request, isc_spb_dbname, file);
+    addServiceText(request, isc_spb_val_tab_incl, tablePattern);
     request += char(isc_spb_val_lock_timeout);
-    const qint32 lockTimeout = qToLittleEndian<qint32>(1);
-    request.append(reinterpret_cast<const char*>(&lockTimeout), sizeof lockTimeout);
+    const std::int32_t lockTimeout = 1;
+    for (int shift = 0; shift < 32; shift += 8)
+        request += char((lockTimeout >> shift) & 0xFF);
     Validation validation;
-    QString failure;
-    if (isc_service_start(status, &service, nullptr, quint16(request.size()), request.data())) {
+    std::string failure;
+    if (isc_service_start(status, &service, nullptr, std::uint16_t(request.size()), request.data())) {
         failure = serviceError(status);
     } else {
         // The report, a line at a time: "Relation 128 (QUE) is ok", or its errors and warnings.
-        static const QRegularExpression whole(QStringLiteral("Relation \\d+ \\((.+)\\) is ok"));
         char item = isc_info_svc_line;
         char answer[8192];
         for (;;) {
@@ -143,19 +219,16 @@ Validation validateTables(const QString& file, const QString& user, const QStrin
             const int length = int(isc_vax_integer(answer + 1, 2));
             if (length <= 0)
                 break;
-            const QString line = QString::fromUtf8(answer + 3, length).trimmed();
-            const QRegularExpressionMatch match = whole.match(line);
-            if (match.hasMatch())
-                validation.tablesWhole << match.captured(1);
-            else if (line.contains(QLatin1String("rror"), Qt::CaseInsensitive)
-                     || line.contains(QLatin1String("warning"), Qt::CaseInsensitive)
-                     || line.contains(QLatin1String("failed"), Qt::CaseInsensitive))
-                validation.problems << line;
+            const std::string line = trimmed(std::string(answer + 3, std::size_t(length)));
+            if (const std::string table = wholeTable(line); !table.empty())
+                validation.tablesWhole.push_back(table);
+            else if (namesAProblem(line))
+                validation.problems.push_back(line);
         }
     }
     isc_service_detach(status, &service);
-    if (!failure.isEmpty())
-        throw DatasetError(failure);
+    if (!failure.empty())
+        throw std::runtime_error(failure);
     return validation;
 }
 

@@ -5,26 +5,27 @@
 //   use (an inventory the engine cannot read whole leaves the next write to fail);
 // - the engine's own online validation of chosen tables with their indexes.
 // A damaged file can make the engine hang or crash while it validates, so callers run the
-// validation in a process they can give up on.
-#include <QString>
-#include <QStringList>
+// validation in a process they can give up on. Plain C++ on the engine's C API, without Qt, so that
+// such a process starts quickly.
+#include <string>
+#include <vector>
 
 namespace DatasetFileCheck {
 
 // What is wrong with the page inventory of `file`; empty when every inventory page reads as one,
 // consistent with itself and with the size of the file.
-QString pageInventoryProblem(const QString& file);
+std::string pageInventoryProblem(const std::string& file);
 
 struct Validation
 {
-    QStringList tablesWhole; // the tables the engine found whole
-    QStringList problems;    // every other line of its report that names an error or a warning
+    std::vector<std::string> tablesWhole; // the tables the engine found whole
+    std::vector<std::string> problems;    // every other line of its report that names an error or a warning
 };
 
 // The engine's online validation of the tables of `file` whose names match `tablePattern` (a
-// SIMILAR TO pattern, "QUE|HAO"), with all their indexes. Throws DatasetError when the validation
-// could not run.
-Validation validateTables(const QString& file, const QString& user, const QString& password,
-                          const QString& tablePattern);
+// SIMILAR TO pattern, "QUE|HAO"), with all their indexes. Throws std::runtime_error when the
+// validation could not run.
+Validation validateTables(const std::string& file, const std::string& user, const std::string& password,
+                          const std::string& tablePattern);
 
 } // namespace DatasetFileCheck
