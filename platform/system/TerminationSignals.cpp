@@ -22,8 +22,11 @@ int graceFds[2] = {-1, -1}; // to the watch that ends a program stuck where the 
 // atomic, which a signal handler may set too as long as it needs no lock.
 std::atomic<int> requested{0};
 static_assert(std::atomic<int>::is_always_lock_free);
-// Counts the requests forgotten (ForgetTerminationRequest): each one acted on in an orderly way.
-std::atomic<int> forgotten{0};
+// Signals received, and how many of them had been acted on in an orderly way at the last
+// ForgetTerminationRequest. The watch compares the two instead of noting when it read a signal: it
+// may read one only after the program has already acted on it.
+std::atomic<int> received{0};
+std::atomic<int> actedOn{0};
 // How long an orderly end may take before the process is ended where it stands.
 constexpr int GraceMilliseconds = 3000;
 
@@ -31,6 +34,7 @@ constexpr int GraceMilliseconds = 3000;
 void onTerminationSignal(int signal)
 {
     requested = 1;
+    ++received;
     const char byte = 1;
     [[maybe_unused]] const auto woken = ::write(wakeFds[1], &byte, 1);
     const char number = char(signal);
@@ -50,21 +54,15 @@ void watchTheEnd()
     ::pthread_sigmask(SIG_BLOCK, &held, nullptr);
     char signal = 0;
     while (true) {
-        if (signal == 0 && ::read(graceFds[0], &signal, 1) != 1) {
-            signal = 0;
+        if (::read(graceFds[0], &signal, 1) != 1)
             continue;
-        }
-        const int request = forgotten.load();
-        const int status = 128 + signal;
-        signal = 0;
-        for (int waited = 0; forgotten.load() == request; waited += 100) {
-            if (waited >= GraceMilliseconds)
-                ::_exit(status);
+        // Waits while a signal is not acted on: a second one, or the grace period, ends it all.
+        for (int waited = 0; actedOn.load() < received.load(); waited += 100) {
+            if (received.load() - actedOn.load() > 1 || waited >= GraceMilliseconds)
+                ::_exit(128 + signal);
             pollfd again = {graceFds[0], POLLIN, 0};
-            if (::poll(&again, 1, 100) > 0 && ::read(graceFds[0], &signal, 1) == 1) {
-                if (forgotten.load() == request)
-                    ::_exit(128 + signal);
-                break; // a new request, after the last one was acted on
+            if (::poll(&again, 1, 100) > 0) {
+                [[maybe_unused]] const auto next = ::read(graceFds[0], &signal, 1);
             }
         }
     }
@@ -141,7 +139,7 @@ void QuitOnTerminationSignals()
 void ForgetTerminationRequest()
 {
     requested = 0;
-    ++forgotten;
+    actedOn = received.load();
     char byte;
     while (wakeFds[0] >= 0 && ::read(wakeFds[0], &byte, 1) > 0) {
     }

@@ -231,6 +231,8 @@ TEST(ProgramStart, TerminationSignalEndsItAtEveryMoment)
         switch (c.moment) {
         case BeforeTheStart:
             ::kill(::getpid(), SIGTERM);
+            // The thread that waits for the signals may run late on a busy machine.
+            ASSERT_TRUE(waitUntil([] { return TerminationRequested(); }));
             break;
         case WithTheStartUpMessageUp:
             onNextMessageBox([](TMsgDlgFrm&) { ::kill(::getpid(), SIGTERM); });
@@ -463,6 +465,36 @@ TEST(TerminationSignals, EndAProgramStuckInACall)
         EXPECT_EQ(stuck.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(stuck.exitCode(), 128 + SIGTERM);
     }
+}
+
+// Run in a process of its own by the test below: a signal acted on at once, before the watch
+// that ends stuck programs has even read it, then a program that runs on.
+TEST(DISABLED_OrderlyEnd, ActsOnASignalThenRunsOn)
+{
+    CatchTerminationSignals();
+    ::kill(::getpid(), SIGTERM);
+    while (!TerminationRequested()) {
+    }
+    ForgetTerminationRequest();
+    QThread::msleep(4000); // past the grace period of a signal not acted on
+    std::printf("ran on\n");
+    std::fflush(stdout);
+}
+
+// A signal that was acted on in an orderly way never ends the program later, however late the
+// watch for stuck programs hears of it.
+TEST(TerminationSignals, OneActedOnLeavesTheProgramRunning)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_also_run_disabled_tests"),
+                 QStringLiteral("--gtest_filter=DISABLED_OrderlyEnd.ActsOnASignalThenRunsOn")});
+    const bool ended = child.waitForFinished(60000);
+    if (!ended)
+        child.kill();
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(child.exitCode(), 0);
+    EXPECT_TRUE(child.readAllStandardOutput().contains("ran on\n"));
 }
 
 // The program as the user starts it, in a folder of its own with a copy of the database, and a
