@@ -12,12 +12,12 @@
 #include "LayoutControl.h"
 #include "LayoutLookAndFeel.h"
 #include "MonthView.h"
+#include "PlainMessageBox.h"
 #include "PlannerCalendar.h"
 #include "Registry.h"
 #include "SystemErrorText.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QScreen>
 #include <QWidget>
 #include <functional>
@@ -217,8 +217,8 @@ void CentreOnScreen(QWidget* window)
 bool ReadInterfaceSettings()
 {
     const auto readFailed = [] {
-        QMessageBox box(QMessageBox::NoIcon, ProgramTitle,
-                        QStringLiteral("Doc thong so he thong bi loi. Xin lien he nguoi quan tri he thong"), QMessageBox::Ok);
+        PlainMessageBox box(QMessageBox::NoIcon, ProgramTitle,
+                            QStringLiteral("Doc thong so he thong bi loi. Xin lien he nguoi quan tri he thong"), QMessageBox::Ok);
         box.exec();
         return false;
     };

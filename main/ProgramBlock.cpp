@@ -8,6 +8,7 @@
 #include "MainUnit.h"
 #include "MsgDlgForm.h"
 #include "PictureKinds.h"
+#include "PlainMessageBox.h"
 #include "PlatformTranslation.h"
 #include "SingleInstance.h"
 #include "TerminationSignals.h"
@@ -105,6 +106,7 @@ int RunProgram(QApplication& application, const QString& programFolder)
     InstallFontSubstitutes();
     InstallPlatformTranslation();
     GuardedApplication::setErrorTitle(ProgramTitle);
+    GuardedApplication::setErrorBox(&PlainMessageBox::showCritical);
     application.setQuitOnLastWindowClosed(false);
 
     // The database admits one program at a time: a second start of the same user hands over to

@@ -1,5 +1,6 @@
 #include "ReportPreview.h"
 
+#include "PlainMessageBox.h"
 #include "Report.h"
 
 #include <QAction>
@@ -11,7 +12,6 @@
 #include <QIdentityProxyModel>
 #include <QLabel>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
@@ -219,7 +219,7 @@ void ReportPreview::saveAsPdf()
 
 void ReportPreview::tellFailure(const QString& message)
 {
-    QMessageBox box(QMessageBox::Warning, windowTitle(), message, QMessageBox::NoButton, this);
+    PlainMessageBox box(QMessageBox::Warning, windowTitle(), message, QMessageBox::NoButton, this);
     box.setObjectName(QStringLiteral("failureMessage"));
     box.addButton(QStringLiteral(u"Đó&ng"), QMessageBox::AcceptRole);
     box.exec();

@@ -11,6 +11,13 @@ QString& errorTitle()
     return title;
 }
 
+void showCriticalBox(QWidget* owner, const QString& title, const QString& message)
+{
+    QMessageBox::critical(owner, title, message);
+}
+
+GuardedApplication::ErrorBox errorBox = &showCriticalBox;
+
 void showError(const QString& message)
 {
     // One box at a time: an error raised while the box is up is not stacked on it.
@@ -18,7 +25,7 @@ void showError(const QString& message)
     if (showing)
         return;
     showing = true;
-    QMessageBox::critical(QApplication::activeWindow(), errorTitle().isEmpty() ? QApplication::applicationName() : errorTitle(), message);
+    errorBox(QApplication::activeWindow(), errorTitle().isEmpty() ? QApplication::applicationName() : errorTitle(), message);
     showing = false;
 }
 
@@ -29,6 +36,11 @@ GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(ar
 void GuardedApplication::setErrorTitle(const QString& title)
 {
     errorTitle() = title;
+}
+
+void GuardedApplication::setErrorBox(ErrorBox show)
+{
+    errorBox = show ? show : &showCriticalBox;
 }
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event)
@@ -43,7 +55,7 @@ bool GuardedApplication::guarded(const std::function<bool()>& deliver)
     } catch (const std::exception& error) {
         showError(QString::fromUtf8(error.what()));
     } catch (...) {
-        showError(QStringLiteral("An unknown error occurred."));
+        showError(QStringLiteral(u"Đã xảy ra một lỗi không rõ nguyên nhân."));
     }
     return false;
 }

@@ -17,4 +17,8 @@ public:
 
     // The caption of the error box: the program's title.
     static void setErrorTitle(const QString& title);
+
+    // What shows the error box, owned by `owner` (may be null); a plain critical box by default.
+    using ErrorBox = void (*)(QWidget* owner, const QString& title, const QString& message);
+    static void setErrorBox(ErrorBox show);
 };

@@ -5,15 +5,19 @@
 // frames test with a window manager (openbox).
 #include "MainWindowFixture.h"
 
+#include "GlobalInterface.h"
+#include "GuardedApplication.h"
 #include "NhapHoTen.h"
 #include "PaintedCaption.h"
 #include "ProgramBlock.h"
+#include "Registry.h"
 #include "TempDatabase.h"
 
 #include <QAction>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
+#include <stdexcept>
 
 namespace {
 
@@ -185,7 +189,8 @@ Frame shownFrame(QWidget* window)
 
 // Each window has the border icons its design gives it: the main window a system menu, a
 // minimise and a close box on a fixed frame; the message box none at all (it is closed by its buttons); the
-// options window, the name prompt and the person entry window a close box on a fixed frame; the
+// options window, the name prompt, the person entry window and the plain message boxes (the error
+// box and the settings message) a close box on a fixed frame; the
 // customisation window and the pop-up reading resizable tool windows with a close box; the reading
 // windows a system menu and a maximise box but no minimise box, resizable; the person list every
 // border icon, resizable. Each asks the window manager for them (_MOTIF_WM_HINTS); where
@@ -224,6 +229,15 @@ TEST(WindowFrames, HaveTheirOwnBorderIconsOnly)
         frmMain->btnBattuClick();
         lookModal(QStringLiteral("person entry"), [] { frmMain->acLuuThongtin->trigger(); });
         lookModal(QStringLiteral("person list"), [] { frmMain->acMoThongtin->trigger(); });
+        lookModal(QStringLiteral("error box"), [] {
+            GuardedApplication::guarded([]() -> bool { throw std::runtime_error("lỗi"); });
+        });
+        lookModal(QStringLiteral("settings message"), [] {
+            Registry store;
+            store.openKey(InterfaceRegKey, true);
+            store.writeString(QStringLiteral("BorderColor"), QStringLiteral("x"));
+            ReadInterfaceSettings();
+        });
         frmMain->close();
     });
     EXPECT_EQ(RunProgram(*qApp, database.folder()), 0);
@@ -244,6 +258,8 @@ TEST(WindowFrames, HaveTheirOwnBorderIconsOnly)
         {"name prompt", {false, true, false, false}, {true, true, false, false}, false, false},
         {"person entry", {false, true, false, false}, {true, true, false, false}, false, false},
         {"person list", {true, true, true, true}, {true, true, true, true}, true, true},
+        {"error box", {false, true, false, false}, {true, true, false, false}, false, false},
+        {"settings message", {false, true, false, false}, {true, true, false, false}, false, false},
     };
     for (const auto& e : expected) {
         const QString name = QString::fromLatin1(e.name);

@@ -17,7 +17,7 @@ TEST(GuardedApplication, ShowsWhatACommandThrowsAndGoesOn)
         QString message; // empty: no box
     } cases[] = {
         {[]() -> bool { throw std::invalid_argument("Ngày không hợp lệ"); }, false, QStringLiteral(u"Ngày không hợp lệ")},
-        {[]() -> bool { throw 42; }, false, QStringLiteral("An unknown error occurred.")},
+        {[]() -> bool { throw 42; }, false, QStringLiteral(u"Đã xảy ra một lỗi không rõ nguyên nhân.")},
         {[] { return true; }, true, QString()},
     };
     for (const auto& c : cases) {
