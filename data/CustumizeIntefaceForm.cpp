@@ -12,13 +12,16 @@
 #include "LayoutGroup.h"
 #include "LayoutItem.h"
 #include "LayoutLookAndFeel.h"
+#include "MsgDlgForm.h"
 #include "PaintedCaption.h"
 #include "Registry.h"
+#include "SystemErrorText.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QTableView>
@@ -50,6 +53,17 @@ struct TfrmCustomizeInterface::Preset
 };
 
 namespace {
+
+// Tells the user that the settings were not stored, and why, from the store's error code.
+void tellNotStored(quint32 error)
+{
+    const QString store = QDir::toNativeSeparators(Registry::storeFilePath(RegistryRoot::CurrentUser));
+    const QString why = error == SystemError::BadDb
+        ? QStringLiteral(u"Tệp thiết lập %1 bị hỏng hoặc không phải là một tệp thông thường.").arg(store)
+        : QStringLiteral(u"Không ghi được vào tệp thiết lập %1: thư mục không cho ghi hoặc ổ đĩa đã đầy.").arg(store);
+    ShowMsgDlg(QStringLiteral(u"Chưa lưu được tùy chọn giao diện; giao diện chưa thay đổi.\n") + why, 0, 2);
+}
+
 using ESC = EditStyleController;
 
 // A picture for a preset button: the style's top-panel gradient with one trigram on it.
@@ -590,38 +604,47 @@ void TfrmCustomizeInterface::btnTestMenuArrowClick()
 
 void TfrmCustomizeInterface::btnOKClick()
 {
-    WriteRegistry(InterfaceRegKey);
-    accept();
+    // Settings that could not be stored stay in the window, to be stored again or dropped.
+    if (WriteRegistry(InterfaceRegKey))
+        accept();
 }
 
-void TfrmCustomizeInterface::WriteRegistry(const QString& Key)
+bool TfrmCustomizeInterface::WriteRegistry(const QString& Key)
 {
     Registry reg(RegistryRoot::CurrentUser);
-    if (!reg.openKey(Key, true))
-        return;
+    if (!reg.openKey(Key, true)) {
+        tellNotStored(reg.lastError());
+        return false;
+    }
     const EditStyleController::Settings s = ActiveStyleController->settings();
     // A menu style the list cannot show (a stored number out of range) is kept as it was.
     const int menuStyle = ieMenuStyle->currentIndex() >= 0 ? ieMenuStyle->currentData().toInt() : ActiveMenuStyle;
     // The twelve values are stored as one: one read of the file, one atomic replacement.
-    reg.beginBatch();
-    reg.writeInteger(QStringLiteral("BorderColor"), qint32(s.borderColor.raw()));
-    reg.writeInteger(QStringLiteral("BorderStyle"), s.borderStyle);
-    reg.writeInteger(QStringLiteral("ButtonStyle"), s.buttonStyle);
-    reg.writeInteger(QStringLiteral("ButtonTransparence"), s.buttonTransparence);
-    reg.writeInteger(QStringLiteral("EdgesLeft"), (s.edges & EditStyleController::EdgeLeft) ? 1 : 0);
-    reg.writeInteger(QStringLiteral("EdgesRight"), (s.edges & EditStyleController::EdgeRight) ? 1 : 0);
-    reg.writeInteger(QStringLiteral("EdgesTop"), (s.edges & EditStyleController::EdgeTop) ? 1 : 0);
-    reg.writeInteger(QStringLiteral("EdgesBottom"), (s.edges & EditStyleController::EdgeBottom) ? 1 : 0);
-    reg.writeInteger(QStringLiteral("HotTrack"), s.hotTrack ? 1 : 0);
-    reg.writeInteger(QStringLiteral("Shadow"), s.shadow ? 1 : 0);
-    reg.writeInteger(QStringLiteral("PosActiveStyle"), FStyleIndex);
-    reg.writeInteger(QStringLiteral("MenuStyle"), menuStyle);
-    reg.commitBatch();
+    try {
+        reg.beginBatch();
+        reg.writeInteger(QStringLiteral("BorderColor"), qint32(s.borderColor.raw()));
+        reg.writeInteger(QStringLiteral("BorderStyle"), s.borderStyle);
+        reg.writeInteger(QStringLiteral("ButtonStyle"), s.buttonStyle);
+        reg.writeInteger(QStringLiteral("ButtonTransparence"), s.buttonTransparence);
+        reg.writeInteger(QStringLiteral("EdgesLeft"), (s.edges & EditStyleController::EdgeLeft) ? 1 : 0);
+        reg.writeInteger(QStringLiteral("EdgesRight"), (s.edges & EditStyleController::EdgeRight) ? 1 : 0);
+        reg.writeInteger(QStringLiteral("EdgesTop"), (s.edges & EditStyleController::EdgeTop) ? 1 : 0);
+        reg.writeInteger(QStringLiteral("EdgesBottom"), (s.edges & EditStyleController::EdgeBottom) ? 1 : 0);
+        reg.writeInteger(QStringLiteral("HotTrack"), s.hotTrack ? 1 : 0);
+        reg.writeInteger(QStringLiteral("Shadow"), s.shadow ? 1 : 0);
+        reg.writeInteger(QStringLiteral("PosActiveStyle"), FStyleIndex);
+        reg.writeInteger(QStringLiteral("MenuStyle"), menuStyle);
+        reg.commitBatch();
+    } catch (const RegistryError& error) {
+        tellNotStored(error.code());
+        return false;
+    }
     ActiveMenuStyle = menuStyle;
     if (InterfaceDM)
         InterfaceDM->StyleController->assign(*ActiveStyleController);
     ApplyInterface();
     reg.closeKey();
+    return true;
 }
 
 void TfrmCustomizeInterface::ApplyInterface()

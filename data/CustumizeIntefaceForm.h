@@ -105,7 +105,9 @@ public slots:
     void btnTestMenuClick();
     void btnTestMenuArrowClick();
     void btnOKClick();
-    void WriteRegistry(const QString& Key);
+    // Stores the settings shown and makes them current; false, after saying so, when they could
+    // not be stored (nothing then changes).
+    bool WriteRegistry(const QString& Key);
     void ApplyInterface();
 
 protected:

@@ -9,6 +9,7 @@
 #include "LayoutControl.h"
 #include "LayoutLookAndFeel.h"
 #include "Tuychon.h"
+#include "test_msgdlg_support.h"
 #include "test_interface_support.h"
 
 #include <QCalendarWidget>
@@ -175,27 +176,53 @@ TEST_F(InterfaceTest, CancelChangesNothingAnywhere)
     EXPECT_EQ(other.layout->lookAndFeel(), dm->StylePhang);
 }
 
-// A settings store that cannot be written: OK changes nothing and says nothing.
-TEST_F(InterfaceTest, OkWithUnwritableStoreChangesNothing)
+// A settings store that cannot be written (a file in place of its folder), or that is no settings
+// file (a folder in its place): OK says in Vietnamese that nothing was stored and why, the window
+// stays open with what was chosen, and nothing changes, in the store or in any window.
+TEST_F(InterfaceTest, OkThatCannotStoreSaysSoAndChangesNothing)
 {
-    QtMessageBoxes watcher;
-    TInterfaceDM* dm = createModule();
     const QString store = Registry::storeFilePath(RegistryRoot::CurrentUser);
     const QString folder = QFileInfo(store).absolutePath();
-    QDir(folder).removeRecursively();
-    QDir().mkpath(QFileInfo(folder).absolutePath());
-    QFile blocker(folder);
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    OpenWindow other;
-    TfrmCustomizeInterface window;
-    window.BWeb->click();
-    EXPECT_NO_THROW(window.WriteRegistry(InterfaceRegKey));
-    QFile::remove(folder);
-    EXPECT_EQ(ActiveStyleIndex, 6);
-    EXPECT_EQ(dm->StyleController->settings(), ESC::Settings{});
-    EXPECT_EQ(other.layout->lookAndFeel(), dm->StyleQuavel);
-    EXPECT_TRUE(watcher.messages.isEmpty());
+    const struct
+    {
+        const char* name;
+        std::function<bool()> spoil; // makes the store unusable
+        std::function<void()> mend;
+        const char* why;
+    } cases[] = {
+        {"folder that is a file",
+         [&] {
+             QDir(folder).removeRecursively();
+             QDir().mkpath(QFileInfo(folder).absolutePath());
+             QFile blocker(folder);
+             return blocker.open(QIODevice::WriteOnly);
+         },
+         [&] { QFile::remove(folder); }, "Không ghi được vào tệp thiết lập"},
+        {"store that is a folder", [&] { return QDir().mkpath(store); }, [&] { QDir(store).removeRecursively(); },
+         "bị hỏng hoặc không phải là một tệp thông thường"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TInterfaceDM* dm = createModule();
+        ASSERT_TRUE(c.spoil());
+        OpenWindow other;
+        TfrmCustomizeInterface window;
+        window.BWeb->click();
+        MsgBoxWatcher boxes;
+        window.btnOKClick();
+        c.mend();
+        ASSERT_EQ(boxes.texts().size(), 1);
+        EXPECT_TRUE(boxes.texts().constFirst().startsWith(
+            QStringLiteral(u"Chưa lưu được tùy chọn giao diện; giao diện chưa thay đổi.")))
+            << qPrintable(boxes.texts().constFirst());
+        EXPECT_TRUE(boxes.texts().constFirst().contains(QString::fromUtf8(c.why))) << qPrintable(boxes.texts().constFirst());
+        EXPECT_NE(window.result(), QDialog::Accepted);
+        EXPECT_TRUE(window.BWeb->isChecked());
+        EXPECT_EQ(ActiveStyleIndex, 6);
+        EXPECT_EQ(dm->StyleController->settings(), ESC::Settings{});
+        EXPECT_EQ(other.layout->lookAndFeel(), dm->StyleQuavel);
+        EXPECT_FALSE(QFileInfo(store).isFile());
+    }
 }
 
 TEST_F(InterfaceTest, ColourBoxTakesTheChosenColour)

@@ -4,6 +4,7 @@
 #include "EditStyleController.h"
 #include "GraphicButton.h"
 #include "test_interface_support.h"
+#include "test_msgdlg_support.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -72,7 +73,7 @@ TEST_F(InterfaceTest, OkStoresOnceAndKeepsLinesItDoesNotOwn)
 }
 
 // A settings file of many megabytes is not read: the settings message once, the defaults, and
-// the file stays as it was (OK then changes nothing, as for a store it cannot open).
+// the file stays as it was (OK then says that nothing was stored and changes nothing).
 TEST_F(InterfaceTest, OversizedSettingsFileGivesTheMessageAndTheDefaults)
 {
     writeStore("[SoftWare\\QUAVEL\\ORVEN\\Interface]\n\"PosActiveStyle\"=dword:00000001\n", 50 * 1024 * 1024);
@@ -86,7 +87,10 @@ TEST_F(InterfaceTest, OversizedSettingsFileGivesTheMessageAndTheDefaults)
 
     TfrmCustomizeInterface window;
     window.BRealBlank->click();
+    MsgBoxWatcher boxes;
     window.btnOKClick();
+    EXPECT_EQ(boxes.texts().size(), 1);
+    EXPECT_NE(window.result(), QDialog::Accepted);
     EXPECT_EQ(ActiveStyleIndex, 6);
     EXPECT_TRUE(storeBytes() == stored);
 }
