@@ -73,6 +73,10 @@ QString xprop(QWidget* window, const char* property)
 {
     QCoreApplication::processEvents();
     QProcess xprop;
+    // xprop prints a title's letters beyond ASCII as escapes unless its locale is a UTF-8 one.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    xprop.setProcessEnvironment(environment);
     xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window->winId()), QLatin1String(property)});
     if (!xprop.waitForFinished(20000))
         return QStringLiteral("(xprop did not answer)");
