@@ -8,6 +8,7 @@
 // check, so both share the engine's locks. No Qt: the check is on the way to the program's window,
 // and loading Qt would only make it start later.
 #include "DatasetFileCheck.h"
+#include "EngineFileNames.h"
 #include "frmDMIChingCheck.h"
 
 #include <algorithm>
@@ -46,6 +47,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s <book file>\n", argv[0]);
         return 2;
     }
+    UseUtf8FileNamesInEngine(); // the program hands over the book's path in UTF-8
     const char* password = std::getenv(BookCheck::PasswordVariable);
     int status = 0;
     try {

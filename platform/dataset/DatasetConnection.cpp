@@ -1,6 +1,7 @@
 #include "DatasetConnection.h"
 
 #include "DatasetError.h"
+#include "EngineFileNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,6 +64,7 @@ QSqlDatabase firebirdConnection(const QString& name, const QString& path, const 
 
 void PrepareEmbeddedEngine()
 {
+    UseUtf8FileNamesInEngine();
     if (!qEnvironmentVariableIsEmpty("FIREBIRD_LOCK"))
         return;
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)

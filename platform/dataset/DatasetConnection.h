@@ -14,7 +14,9 @@
 
 // Points the embedded engine at the lock folder of this program's user (unless FIREBIRD_LOCK is
 // set already), so that every process of the program that opens a file shares its locks: the
-// processes it starts afterwards inherit the folder. Runs before the engine's first use.
+// processes it starts afterwards inherit the folder; and has it take file names as UTF-8 (see
+// EngineFileNames.h). Runs before the engine's first use, and again before every attach, since
+// Qt's application object sets the locale anew when it is made.
 void PrepareEmbeddedEngine();
 
 class DatasetConnection : public QObject

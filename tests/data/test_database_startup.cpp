@@ -17,7 +17,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <clocale>
 #include <optional>
+#include <string>
 #include <tuple>
 
 #include <unistd.h>
@@ -230,6 +232,34 @@ INSTANTIATE_TEST_SUITE_P(
                    ASSERT_TRUE(pages.write(root, pages.garbled(root, 2)));
                }}),
     [](const auto& info) { return QString::fromLatin1(info.param.label).replace(u' ', u'_').toStdString(); });
+
+// Where the desktop speaks Vietnamese, folders are named in it ("Tải về" holds what a browser
+// downloads), and the program may be kept in one: its book is checked and opened like any other,
+// also in a session without a language, whose character set is plain ASCII.
+TEST(BookInAFolderNamedInVietnamese, IsCheckedAndOpenedWhateverTheLocale)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString folder = QDir(root.path()).filePath(QStringLiteral(u"Tải về"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::copy(TempDatabase::builtDatabase(), QDir(folder).filePath(QStringLiteral("KINHDICH.GDB"))));
+    const std::string locale = std::setlocale(LC_ALL, nullptr);
+    std::setlocale(LC_ALL, "C");
+
+    MsgBoxWatcher watcher;
+    TIchingDM::CheckBookAhead(folder, checkProgram());
+    TIchingDM dm(nullptr, folder, TIchingDM::Connect::Later);
+    dm.DataModuleCreate();
+    EXPECT_TRUE(dm.ConnectionDB->isConnected());
+    EXPECT_TRUE(watcher.boxes.isEmpty()) << qPrintable(watcher.boxes.value(0).text);
+    if (dm.ConnectionDB->isConnected()) {
+        dm.qryQue->open();
+        EXPECT_EQ(dm.qryQue->recordCount(), 64);
+    }
+    dm.CloseBook();
+    QCoreApplication::sendPostedEvents(qApp, QEvent::MetaCall); // a quit asked for on failure
+    std::setlocale(LC_ALL, locale.c_str());
+}
 
 // Run in a process of its own by the tests below: the module with no folder given opens the
 // database of the executable's folder, prints which file that is, and saves a person.
