@@ -8,6 +8,9 @@ file(REMOVE "${building}")
 # and whatever another user left in the default lock folder.
 set(ENV{FIREBIRD_LOCK} "${WORK_DIR}/firebird-lock")
 file(MAKE_DIRECTORY "$ENV{FIREBIRD_LOCK}")
+# The engine takes file names through the locale's character set: in a UTF-8 one, so that a build
+# in a folder named in Vietnamese works also from a session without a language.
+set(ENV{LC_ALL} C.UTF-8)
 
 string(REPLACE "'" "''" building_sql "${building}")
 string(REPLACE "'" "''" schema_sql "${SOURCE_DIR}/schema.sql")
