@@ -37,14 +37,22 @@ if(NOT result EQUAL 0 OR output MATCHES "Statement failed|SQLSTATE")
   fail("KINHDICH.GDB: creating the schema failed:\n${output}")
 endif()
 
+# A program run from the build folder saves its person records in the book there: a new book takes
+# them over, and when it cannot, the build fails and leaves that book as it is.
+set(people_from)
+set(left_as_it_is)
+if(EXISTS "${OUTPUT}")
+  set(people_from --people-from "${OUTPUT}")
+  set(left_as_it_is " (${OUTPUT}, with its person records, is left as it is)")
+endif()
 set(ENV{QT_QPA_PLATFORM} offscreen)
 execute_process(
-  COMMAND "${LOADER}" --content "${SOURCE_DIR}/content" --database "${building}"
+  COMMAND "${LOADER}" --content "${SOURCE_DIR}/content" --database "${building}" ${people_from}
   RESULT_VARIABLE result
   OUTPUT_VARIABLE output
   ERROR_VARIABLE output)
 if(NOT result EQUAL 0)
-  fail("KINHDICH.GDB: loading the content failed:\n${output}")
+  fail("KINHDICH.GDB: loading the content failed${left_as_it_is}:\n${output}")
 endif()
 message(STATUS "${output}")
 
