@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks that the program lands in one folder with
 # everything it opens, appears in the application menu, and works on the user's own copy of the
-# database; and that a program run from a build-like folder opens the database beside it.
+# database; and that a program run from a build-like folder opens the database beside it. Both
+# folders are named in Vietnamese, with a blank, and the programs run without a language set.
 #   install_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -13,7 +14,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-prefix=$work/prefix
+prefix="$work/Phần mềm"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
@@ -25,7 +26,7 @@ done
 [ -x "$folder/QUAVELIntro.exe" ] || fail "the introduction program is not executable"
 [ "$(readlink -f "$prefix/bin/quavel-orven")" = "$(readlink -f "$folder/QuavelOrven")" ] || fail "bin/quavel-orven does not start the program"
 desktop=$prefix/share/applications/quavel-orven.desktop
-grep -qx "Exec=$prefix/bin/quavel-orven" "$desktop" || fail "the desktop entry does not start the installed program"
+grep -qxF "Exec=\"$prefix/bin/quavel-orven\"" "$desktop" || fail "the desktop entry does not start the installed program"
 grep -qx "Icon=quavel-orven" "$desktop" || fail "the desktop entry names no icon"
 grep -q "^Categories=.*Education" "$desktop" || fail "the desktop entry has no menu category"
 [ -s "$prefix/share/icons/hicolor/scalable/apps/quavel-orven.svg" ] || fail "the icon is not installed"
@@ -45,7 +46,7 @@ wait_until() { # LIMIT_SECONDS COMMAND...: true once COMMAND succeeds, false aft
 # Whether the program holds FILE open as its only database file, or has ended. On a first start
 # the shipped file is open for a moment while the user's copy is made: that is not the state meant.
 holds_only() { # FILE
-  opened=$(ls -l "/proc/$pid/fd" 2>/dev/null | grep -o '/[^ ]*KINHDICH.GDB' | sort -u | paste -sd ' ' || true)
+  opened=$(for fd in "/proc/$pid/fd"/*; do readlink "$fd"; done 2>/dev/null | grep 'KINHDICH.GDB$' | sort -u | paste -sd '|' || true)
   [ "$opened" = "$1" ] || ! kill -0 "$pid" 2>/dev/null
 }
 has_ended() { ! kill -0 "$pid" 2>/dev/null; }
@@ -78,8 +79,9 @@ open_database "$prefix/bin/quavel-orven" "$work/user" "$work/user/data/QUAVEL/OR
 [ "$(sha256sum < "$folder/KINHDICH.GDB")" = "$shipped_sum" ] || fail "the shipped database changed"
 
 # A build-like folder (no marker): the program opens the file beside it and copies nothing.
-mkdir -p "$work/build-like"
-cp "$build/bin/QuavelOrven" "$build/bin/QuavelBookCheck" "$build/bin/KINHDICH.GDB" "$work/build-like/"
-open_database "$work/build-like/QuavelOrven" "$work/builder" "$work/build-like/KINHDICH.GDB"
+buildlike="$work/Tải về"
+mkdir -p "$buildlike"
+cp "$build/bin/QuavelOrven" "$build/bin/QuavelBookCheck" "$build/bin/KINHDICH.GDB" "$buildlike/"
+open_database "$buildlike/QuavelOrven" "$work/builder" "$buildlike/KINHDICH.GDB"
 [ ! -e "$work/builder/data/QUAVEL/ORVEN/KINHDICH.GDB" ] || fail "the build-like program made a copy"
 echo "install test passed"
