@@ -43,7 +43,7 @@ set(people_from)
 set(left_as_it_is)
 if(EXISTS "${OUTPUT}")
   set(people_from --people-from "${OUTPUT}")
-  set(left_as_it_is " (${OUTPUT}, with its person records, is left as it is)")
+  set(left_as_it_is " (${OUTPUT}, with its person records, is left as it is; a program that has it open holds it: close the program and build again)")
 endif()
 set(ENV{QT_QPA_PLATFORM} offscreen)
 execute_process(
