@@ -2,6 +2,7 @@
 
 #include "DMInterface.h"
 #include "DatabaseFolder.h"
+#include "DatasetConnection.h"
 #include "FontSubstitutes.h"
 #include "GlobalInterface.h"
 #include "GuardedApplication.h"
@@ -74,6 +75,10 @@ bool bookCheckStarted = false;
 
 void startBookCheck(const QString& programFolder)
 {
+    // This start holds the user's lock and has not loaded the engine: no process of the user has
+    // it open, so what the last check left of the engine's trace storage can go.
+    PrepareEmbeddedEngine();
+    ClearEngineTraceFiles();
     TIchingDM::CheckBookAhead(DatabaseFolder(programFolder), QDir(ExecutableFolder()).filePath(BookCheck::ProgramName));
     bookCheckStarted = true;
 }

@@ -60,6 +60,11 @@ QSqlDatabase firebirdConnection(const QString& name, const QString& path, const 
     return db;
 }
 
+QString programLockFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/quavel-firebird-lock");
+}
+
 } // namespace
 
 void PrepareEmbeddedEngine()
@@ -67,10 +72,21 @@ void PrepareEmbeddedEngine()
     UseUtf8FileNamesInEngine();
     if (!qEnvironmentVariableIsEmpty("FIREBIRD_LOCK"))
         return;
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
-        + QStringLiteral("/quavel-firebird-lock");
+    const QString folder = programLockFolder();
     if (QDir().mkpath(folder))
         qputenv("FIREBIRD_LOCK", QFile::encodeName(folder));
+}
+
+void ClearEngineTraceFiles()
+{
+    const QString folder = programLockFolder();
+    if (QFile::decodeName(qgetenv("FIREBIRD_LOCK")) != folder)
+        return; // a folder set for the engine by someone else may be in use by other programs
+    QDir lockFolder(folder);
+    const QStringList traceFiles = lockFolder.entryList({QStringLiteral("fb*_trace"), QStringLiteral("fb_trace_*")},
+                                                        QDir::Files | QDir::System | QDir::Hidden);
+    for (const QString& name : traceFiles)
+        lockFolder.remove(name);
 }
 
 DatasetConnection::DatasetConnection(QObject* parent) : QObject(parent)

@@ -19,6 +19,13 @@
 // Qt's application object sets the locale anew when it is made.
 void PrepareEmbeddedEngine();
 
+// Clears what the engine keeps of its trace storage in that lock folder of this user (fb12_trace
+// and its settings file fb_trace_...): a process that ends without the engine's clean-up leaves
+// them, as the book's check does at every start, and one more settings file would pile up each
+// time. The engine makes them anew when it needs them. Only for the lock folder the program chose
+// itself, and only while no process of this user has the engine open.
+void ClearEngineTraceFiles();
+
 class DatasetConnection : public QObject
 {
     Q_OBJECT

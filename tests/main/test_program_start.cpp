@@ -689,6 +689,29 @@ TEST_F(ProgramProcess, FailedStartExitsWithFailure)
     EXPECT_EQ(next.exitCode(), 0);
 }
 
+// Every start runs the book's check, which ends without the engine's clean-up, and a session may
+// be killed: neither may leave files piling up in the engine's lock folder from start to start, and
+// the start after a killed session opens the book as usual.
+TEST_F(ProgramProcess, StartsLeaveNoPileOfFilesInTheEnginesLockFolder)
+{
+    const QDir lockFolder(path("home/quavel-firebird-lock"));
+    for (int session = 0; session < 4; ++session) {
+        SCOPED_TRACE(session);
+        QProcess process;
+        start(process);
+        ASSERT_TRUE(waitFor(process, [&] { return holdsDatabase(process) && settled(process); }));
+        if (session == 1) {
+            process.kill();
+            process.waitForFinished();
+        } else {
+            ASSERT_TRUE(endsOnTermination(process));
+            EXPECT_EQ(process.exitCode(), 0);
+        }
+    }
+    EXPECT_LE(lockFolder.entryList({QStringLiteral("fb_trace_*")}, QDir::Files).size(), 1)
+        << qPrintable(lockFolder.entryList(QDir::Files).join(u' '));
+}
+
 // Starts at the same moment: one opens the window, with no message, and the others hand over to it
 // and end with success.
 TEST_F(ProgramProcess, SimultaneousStartsOpenOneWindow)
