@@ -96,9 +96,6 @@ const QStringList PersonUpdate{
 const QStringList PersonDelete{QStringLiteral("DELETE FROM NGUOI"), QStringLiteral("WHERE"),
                                QStringLiteral("   STT_NGUOI = :OLD_STT_NGUOI")};
 
-// A book whose check has not ended by then is taken for damaged: the engine may have hung on it.
-constexpr int BookCheckMilliseconds = 5000;
-
 // The check started by CheckBookAhead, for the module that connects to the same file.
 struct BookCheckAhead
 {
@@ -213,7 +210,7 @@ void TIchingDM::CheckBookAhead(const QString& programFolder, const QString& chec
 {
     auto check = std::make_unique<BookCheckAhead>();
     check->file = QDir(programFolder).filePath(DatabaseFileName);
-    check->deadline = QDeadlineTimer(BookCheckMilliseconds);
+    check->deadline = QDeadlineTimer(BookCheck::Milliseconds);
     // The check inherits the engine's lock folder, so that it and the program share the locks.
     PrepareEmbeddedEngine();
     // A program that cannot be started leaves nothing checked: the module then says so.

@@ -3,7 +3,8 @@
 //
 //   QuavelBookCheck <file>      the password in QUAVEL_BOOK_PASSWORD
 //
-// Exit status 0 when the file is the book, whole; 1, with what is wrong on standard error, when not.
+// Exit status 0 when the file is the book, whole; 1, with what is wrong on standard error, when not;
+// ended by SIGALRM when still at it after twice the program's wait (BookCheck::Milliseconds).
 // The engine takes its lock folder from FIREBIRD_LOCK, which the program sets before it starts the
 // check, so both share the engine's locks. No Qt: the check is on the way to the program's window,
 // and loading Qt would only make it start later.
@@ -17,6 +18,8 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -47,6 +50,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s <book file>\n", argv[0]);
         return 2;
     }
+    // Never run on for good: a check the engine hangs in outlives a program killed while it waited.
+    alarm(2 * BookCheck::Milliseconds / 1000);
     UseUtf8FileNamesInEngine(); // the program hands over the book's path in UTF-8
     const char* password = std::getenv(BookCheck::PasswordVariable);
     int status = 0;

@@ -22,6 +22,7 @@
 #include <string>
 #include <tuple>
 
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -232,6 +233,36 @@ INSTANTIATE_TEST_SUITE_P(
                    ASSERT_TRUE(pages.write(root, pages.garbled(root, 2)));
                }}),
     [](const auto& info) { return QString::fromLatin1(info.param.label).replace(u' ', u'_').toStdString(); });
+
+// The program gives up on a check that the engine hangs in, but a program killed while it waits
+// cannot: the check then ends by itself instead of running on for good. Here the engine waits on
+// its lock folder, held by a process that hangs (as a check that hung would hold it).
+TEST(BookCheckProcess, EndsByItselfWhenTheEngineHangs)
+{
+    TempDatabase db;
+    ASSERT_TRUE(db.isValid()) << qPrintable(db.error());
+    QTemporaryDir lockFolder;
+    ASSERT_TRUE(lockFolder.isValid());
+    QFile engineStart(QDir(lockFolder.path()).filePath(QStringLiteral("fb_init")));
+    ASSERT_TRUE(engineStart.open(QIODevice::ReadWrite));
+    ASSERT_EQ(::flock(engineStart.handle(), LOCK_EX), 0);
+
+    QProcess check;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("FIREBIRD_LOCK"), lockFolder.path());
+    env.insert(QString::fromLatin1(BookCheck::PasswordVariable), TIchingDM::databasePassword());
+    check.setProcessEnvironment(env);
+    QElapsedTimer clock;
+    clock.start();
+    check.start(checkProgram(), {db.filePath()});
+    ASSERT_TRUE(check.waitForStarted());
+    EXPECT_FALSE(check.waitForFinished(BookCheck::Milliseconds)) << "the engine did not wait";
+    const bool ended = check.waitForFinished(4 * BookCheck::Milliseconds) || check.state() == QProcess::NotRunning;
+    if (!ended)
+        check.kill();
+    ASSERT_TRUE(ended) << "the check ran on after " << clock.elapsed() << " ms";
+    EXPECT_EQ(check.exitStatus(), QProcess::CrashExit) << "it ended without being stopped";
+}
 
 // Where the desktop speaks Vietnamese, folders are named in it ("Tải về" holds what a browser
 // downloads), and the program may be kept in one: its book is checked and opened like any other,
