@@ -3,16 +3,26 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QThread>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 const QByteArray ShowRequest = "show\n";
 const QByteArray ShownAnswer = "shown\n";
+
+// Whether `folder` is a real folder (not a link) of this user's that no one else may enter.
+bool isOwnPrivateFolder(const QString& folder)
+{
+    struct stat info;
+    return !folder.isEmpty() && QDir::isAbsolutePath(folder) && ::lstat(QFile::encodeName(folder).constData(), &info) == 0
+        && S_ISDIR(info.st_mode) && info.st_uid == ::getuid() && (info.st_mode & 077) == 0;
+}
 }
 
 SingleInstance::SingleInstance(const QString& userKey, QObject* parent)
@@ -24,11 +34,17 @@ SingleInstance::~SingleInstance() = default;
 
 QString SingleInstance::serverPath(const QString& userKey)
 {
-    // The runtime folder is the user's own; the temporary folder is shared, but the socket is made
-    // for its user only and the name carries the user's number.
+    // The lock and the socket live in a folder of the user's own: the runtime folder, or else one
+    // made for the user alone in the shared temporary folder. In a folder others may write to,
+    // another user could hold the lock and answer in the running program's place, and so keep this
+    // user's program from ever starting; when no such folder can be had, there is no lock at all.
     QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (folder.isEmpty() || QDir::isRelativePath(folder) || !QDir(folder).exists())
-        folder = QDir::tempPath();
+    if (!isOwnPrivateFolder(folder)) {
+        folder = QDir::tempPath() + QStringLiteral("/quavel-orven-%1").arg(::getuid());
+        ::mkdir(QFile::encodeName(folder).constData(), 0700); // or made earlier: checked below
+        if (!isOwnPrivateFolder(folder))
+            return {};
+    }
     const QByteArray digest = QCryptographicHash::hash(userKey.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
     return QStringLiteral("%1/quavel-orven-%2-%3").arg(folder).arg(::getuid()).arg(QString::fromLatin1(digest));
 }
@@ -37,6 +53,8 @@ bool SingleInstance::tryClaim()
 {
     if (m_claimed)
         return true;
+    if (m_path.isEmpty())
+        return m_claimed = true; // no safe place for a lock: start as if alone
     if (!m_lock) {
         m_lock = std::make_unique<QLockFile>(m_path + QStringLiteral(".lock"));
         m_lock->setStaleLockTime(0); // stale only when the start that took it is gone
@@ -78,7 +96,7 @@ SingleInstance::Claim SingleInstance::claim(int answerMilliseconds)
 
 void SingleInstance::answerLaterStarts()
 {
-    if (!m_claimed || m_server)
+    if (!m_claimed || m_server || m_path.isEmpty())
         return;
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);

@@ -31,7 +31,8 @@ public:
     // From now on later starts are answered (activationRequested). Needs the application object.
     void answerLaterStarts();
 
-    // The local socket's full path for `userKey`.
+    // The local socket's full path for `userKey`, in a folder of this user's that no one else may
+    // enter; empty when there is none to be had (then every start runs as if alone).
     static QString serverPath(const QString& userKey);
 
 signals:

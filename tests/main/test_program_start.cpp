@@ -363,6 +363,64 @@ TEST(ProgramStart, StartThatGetsNoAnswerSaysSo)
     EXPECT_EQ(IchingDM, nullptr);
 }
 
+// Without a runtime folder of the user's own, the lock and the socket go into a folder made for the
+// user alone in the temporary folder, never into a place where another user could have put a lock
+// and a socket of their own first and so keep this user's program from starting. Where that
+// folder is not the user's alone, there is no lock: the start goes on as if alone.
+TEST(SingleInstance, LivesInAFolderOfTheUsersOwn)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const QByteArray savedTemp = qgetenv("TMPDIR");
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("TMPDIR", QFile::encodeName(temp.path()));
+    const QString userKey = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    const QString ownFolder = QDir(temp.path()).filePath(QStringLiteral("quavel-orven-%1").arg(::getuid()));
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+        | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+    const QString sharedRuntime = QDir(temp.path()).filePath(QStringLiteral("shared-runtime"));
+    ASSERT_TRUE(QDir().mkpath(sharedRuntime));
+    QFile::setPermissions(sharedRuntime, QFileDevice::Permissions(0x7777));
+
+    for (const QByteArray& runtime : {QByteArray(), QFile::encodeName(sharedRuntime)}) {
+        SCOPED_TRACE(runtime.constData());
+        qputenv("XDG_RUNTIME_DIR", runtime);
+        const QString path = SingleInstance::serverPath(userKey);
+        EXPECT_EQ(QFileInfo(path).path(), ownFolder);
+        EXPECT_EQ(QFile::permissions(ownFolder), ownerOnly);
+    }
+
+    // The folder's name is known to everyone: one made by someone else, open to others, or a link
+    // is not taken.
+    const QString elsewhere = QDir(temp.path()).filePath(QStringLiteral("elsewhere"));
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    QFile::setPermissions(elsewhere, ownerOnly);
+    const struct
+    {
+        const char* label;
+        std::function<void()> make;
+    } strangeFolders[] = {
+        {"open to others", [&] { QFile::setPermissions(ownFolder, QFileDevice::Permissions(0x7777)); }},
+        {"a link", [&] { ASSERT_TRUE(QDir(ownFolder).removeRecursively() && QFile::link(elsewhere, ownFolder)); }},
+    };
+    for (const auto& strange : strangeFolders) {
+        SCOPED_TRACE(strange.label);
+        strange.make();
+        EXPECT_EQ(SingleInstance::serverPath(userKey), QString());
+        SingleInstance first(userKey);
+        SingleInstance second(userKey);
+        EXPECT_EQ(first.claim(1000), SingleInstance::Claim::Claimed);
+        EXPECT_EQ(second.claim(1000), SingleInstance::Claim::Claimed) << "handed over to a stranger's lock";
+        EXPECT_TRUE(QDir(elsewhere).isEmpty());
+    }
+    for (const auto& [name, saved] : {std::pair{"XDG_RUNTIME_DIR", savedRuntime}, std::pair{"TMPDIR", savedTemp}}) {
+        if (saved.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, saved);
+    }
+}
+
 // Requests for another ICU version than the one in the process are answered at once; the rest,
 // and the loaded version by any of its names, go to the system.
 TEST(IcuLoadFilter, RefusesOnlyOtherIcuVersions)
