@@ -10,6 +10,7 @@
 // and loading Qt would only make it start later.
 #include "DatasetFileCheck.h"
 #include "EngineFileNames.h"
+#include "StandardStreams.h"
 #include "frmDMIChingCheck.h"
 
 #include <algorithm>
@@ -46,6 +47,7 @@ void checkBook(const std::string& file, const std::string& password)
 
 int main(int argc, char** argv)
 {
+    OpenClosedStandardStreams();
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <book file>\n", argv[0]);
         return 2;

@@ -264,6 +264,37 @@ TEST(BookCheckProcess, EndsByItselfWhenTheEngineHangs)
     EXPECT_EQ(check.exitStatus(), QProcess::CrashExit) << "it ended without being stopped";
 }
 
+// Started with its standard streams closed, the check's message about a refused file must not land
+// in the files the engine opened under those numbers.
+TEST(BookCheckProcess, StartedWithItsStandardStreamsClosedWritesIntoNoFile)
+{
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    const QString lockFolder = QDir(work.path()).filePath(QStringLiteral("lock"));
+    ASSERT_TRUE(QDir().mkpath(lockFolder));
+    const QString file = QDir(work.path()).filePath(QStringLiteral("KINHDICH.GDB"));
+    makeForeignDatabase(file);
+
+    QProcess check;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("FIREBIRD_LOCK"), lockFolder);
+    env.insert(QString::fromLatin1(BookCheck::PasswordVariable), TIchingDM::databasePassword());
+    check.setProcessEnvironment(env);
+    check.setChildProcessModifier([] {
+        for (int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+            ::close(stream);
+    });
+    check.start(checkProgram(), {file});
+    ASSERT_TRUE(check.waitForFinished(30000));
+    EXPECT_EQ(check.exitCode(), 1) << "another program's database passed the check";
+    const QFileInfoList opened = QDir(lockFolder).entryInfoList(QDir::Files) << QFileInfo(file);
+    for (const QFileInfo& written : opened) {
+        QFile f(written.filePath());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(f.readAll().contains("not found whole")) << qPrintable(written.fileName());
+    }
+}
+
 // Where the desktop speaks Vietnamese, folders are named in it ("Tải về" holds what a browser
 // downloads), and the program may be kept in one: its book is checked and opened like any other,
 // also in a session without a language, whose character set is plain ASCII.

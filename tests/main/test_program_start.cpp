@@ -747,6 +747,26 @@ TEST_F(ProgramProcess, FailedStartExitsWithFailure)
     EXPECT_EQ(next.exitCode(), 0);
 }
 
+// Started with its standard streams closed, as a launcher may start it, the program points them at
+// /dev/null: otherwise its signal pipes take their numbers, and anything written to standard output
+// would end it.
+TEST_F(ProgramProcess, StartedWithItsStandardStreamsClosedPointsThemAtNothing)
+{
+    QProcess process;
+    process.setChildProcessModifier([] {
+        for (int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+            ::close(stream);
+    });
+    start(process);
+    ASSERT_TRUE(waitFor(process, [&] { return holdsDatabase(process) && settled(process); }));
+    for (int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+        EXPECT_EQ(QFile::symLinkTarget(QStringLiteral("/proc/%1/fd/%2").arg(process.processId()).arg(stream)),
+                  QStringLiteral("/dev/null"))
+            << stream;
+    EXPECT_TRUE(endsOnTermination(process));
+    EXPECT_EQ(process.exitCode(), 0);
+}
+
 // Every start runs the book's check, which ends without the engine's clean-up, and a session may
 // be killed: neither may leave files piling up in the engine's lock folder from start to start, and
 // the start after a killed session opens the book as usual.
