@@ -24,8 +24,6 @@ inline constexpr const char* User = "SYSDBA";
 // A book whose check has not ended by then is taken for damaged: the engine may have hung on it.
 // The program then ends the check; the check ends itself at twice that, should the program be gone.
 inline constexpr int Milliseconds = 5000;
-// The book's tables that the check validates, as a SIMILAR TO pattern.
-inline constexpr const char* Tables = "QUE|HAO";
 
 // Throws when the connected file does not hold what the book holds (the statement above).
 void checkContents(const DatasetConnection& connection);

@@ -24,21 +24,27 @@
 
 namespace {
 
+// The book's tables, which the engine validates and must find whole.
+constexpr const char* BookTables[] = {"QUE", "HAO"};
+
 // The page inventory and the validation of the book's tables in `file`. Throws naming what is wrong.
 void checkBook(const std::string& file, const std::string& password)
 {
     const std::string inventory = DatasetFileCheck::pageInventoryProblem(file);
     if (!inventory.empty())
         throw std::runtime_error("page inventory: " + inventory);
+    std::string pattern; // SIMILAR TO: "QUE|HAO"
+    for (const char* table : BookTables)
+        pattern += (pattern.empty() ? "" : "|") + std::string(table);
     const DatasetFileCheck::Validation validation =
-        DatasetFileCheck::validateTables(file, BookCheck::User, password, BookCheck::Tables);
+        DatasetFileCheck::validateTables(file, BookCheck::User, password, pattern);
     if (!validation.problems.empty()) {
         std::string problems;
         for (const std::string& problem : validation.problems)
             problems += (problems.empty() ? "" : "\n") + problem;
         throw std::runtime_error(problems);
     }
-    for (const char* table : {"QUE", "HAO"})
+    for (const char* table : BookTables)
         if (std::find(validation.tablesWhole.begin(), validation.tablesWhole.end(), table) == validation.tablesWhole.end())
             throw std::runtime_error(std::string("table ") + table + " was not found whole");
 }
