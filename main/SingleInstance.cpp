@@ -1,28 +1,19 @@
 #include "SingleInstance.h"
 
+#include "PrivateFolder.h"
+
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
-#include <QDir>
-#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QThread>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 const QByteArray ShowRequest = "show\n";
 const QByteArray ShownAnswer = "shown\n";
-
-// Whether `folder` is a real folder (not a link) of this user's that no one else may enter.
-bool isOwnPrivateFolder(const QString& folder)
-{
-    struct stat info;
-    return !folder.isEmpty() && QDir::isAbsolutePath(folder) && ::lstat(QFile::encodeName(folder).constData(), &info) == 0
-        && S_ISDIR(info.st_mode) && info.st_uid == ::getuid() && (info.st_mode & 077) == 0;
-}
 }
 
 SingleInstance::SingleInstance(const QString& userKey, QObject* parent)
@@ -39,12 +30,10 @@ QString SingleInstance::serverPath(const QString& userKey)
     // another user could hold the lock and answer in the running program's place, and so keep this
     // user's program from ever starting; when no such folder can be had, there is no lock at all.
     QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!isOwnPrivateFolder(folder)) {
-        folder = QDir::tempPath() + QStringLiteral("/quavel-orven-%1").arg(::getuid());
-        ::mkdir(QFile::encodeName(folder).constData(), 0700); // or made earlier: checked below
-        if (!isOwnPrivateFolder(folder))
-            return {};
-    }
+    if (!IsOwnPrivateFolder(folder))
+        folder = UserTemporaryFolder();
+    if (folder.isEmpty())
+        return {};
     const QByteArray digest = QCryptographicHash::hash(userKey.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
     return QStringLiteral("%1/quavel-orven-%2-%3").arg(folder).arg(::getuid()).arg(QString::fromLatin1(digest));
 }

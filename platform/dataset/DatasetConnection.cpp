@@ -2,6 +2,7 @@
 
 #include "DatasetError.h"
 #include "EngineFileNames.h"
+#include "PrivateFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,9 +28,10 @@ QString errorText(const QSqlError& error)
 }
 
 // The embedded engine keeps its lock files in FIREBIRD_LOCK, by default /tmp/firebird. That folder
-// belongs to whoever used the engine first on the machine and is closed to everybody else, so each
-// user gets a folder of their own. Access to one database file by two processes is still refused:
-// the engine locks the file itself.
+// belongs to whoever used the engine first on the machine and is closed to everybody else (or open
+// to their tricks), so each user gets a folder of their own: in the user's cache, or where none can
+// be made there (a read-only or full home) in the user's own temporary folder. Access to one
+// database file by two processes is still refused: the engine locks the file itself.
 
 QString newConnectionName()
 {
@@ -60,9 +62,23 @@ QSqlDatabase firebirdConnection(const QString& name, const QString& path, const 
     return db;
 }
 
-QString programLockFolder()
+QString cacheLockFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/quavel-firebird-lock");
+}
+
+QString temporaryLockFolder(const QString& userFolder)
+{
+    return userFolder.isEmpty() ? QString() : userFolder + QStringLiteral("/firebird-lock");
+}
+
+// The lock folder of this user's, made when missing; empty when none can be had.
+QString programLockFolder()
+{
+    if (QDir().mkpath(cacheLockFolder()))
+        return cacheLockFolder();
+    const QString folder = temporaryLockFolder(UserTemporaryFolder());
+    return !folder.isEmpty() && QDir().mkpath(folder) ? folder : QString();
 }
 
 } // namespace
@@ -73,14 +89,14 @@ void PrepareEmbeddedEngine()
     if (!qEnvironmentVariableIsEmpty("FIREBIRD_LOCK"))
         return;
     const QString folder = programLockFolder();
-    if (QDir().mkpath(folder))
+    if (!folder.isEmpty())
         qputenv("FIREBIRD_LOCK", QFile::encodeName(folder));
 }
 
 void ClearEngineTraceFiles()
 {
-    const QString folder = programLockFolder();
-    if (QFile::decodeName(qgetenv("FIREBIRD_LOCK")) != folder)
+    const QString folder = QFile::decodeName(qgetenv("FIREBIRD_LOCK"));
+    if (folder.isEmpty() || (folder != cacheLockFolder() && folder != temporaryLockFolder(UserTemporaryFolder())))
         return; // a folder set for the engine by someone else may be in use by other programs
     QDir lockFolder(folder);
     const QStringList traceFiles = lockFolder.entryList({QStringLiteral("fb*_trace"), QStringLiteral("fb_trace_*")},

@@ -790,6 +790,27 @@ TEST_F(ProgramProcess, StartsLeaveNoPileOfFilesInTheEnginesLockFolder)
         << qPrintable(lockFolder.entryList(QDir::Files).join(u' '));
 }
 
+// A home whose cache cannot be written (read-only or full; here the cache is a file): the engine's
+// locks go to a folder of the user's own in the temporary folder, never to the engine's default
+// that the first user of the machine owns, and the program starts.
+TEST_F(ProgramProcess, EngineLocksFindAFolderOfTheUsersOwnWhenTheCacheCannotBeWritten)
+{
+    QFile cache(path("home/cache"));
+    ASSERT_TRUE(cache.open(QIODevice::WriteOnly));
+    cache.close();
+    ASSERT_TRUE(QDir().mkpath(path("tmp")));
+    m_env.insert(QStringLiteral("XDG_CACHE_HOME"), cache.fileName());
+    m_env.insert(QStringLiteral("TMPDIR"), path("tmp"));
+    m_env.remove(QStringLiteral("FIREBIRD_LOCK"));
+    QProcess process;
+    start(process);
+    ASSERT_TRUE(waitFor(process, [&] { return holdsDatabase(process) && settled(process); }));
+    const QDir lockFolder(path("tmp/quavel-orven-%1/firebird-lock").arg(::getuid()));
+    EXPECT_TRUE(lockFolder.exists(QStringLiteral("fb_init"))) << qPrintable(lockFolder.entryList(QDir::Files).join(u' '));
+    ASSERT_TRUE(endsOnTermination(process));
+    EXPECT_EQ(process.exitCode(), 0);
+}
+
 // Starts at the same moment: one opens the window, with no message, and the others hand over to it
 // and end with success.
 TEST_F(ProgramProcess, SimultaneousStartsOpenOneWindow)
