@@ -26,14 +26,18 @@
 
 namespace {
 
+// The main window once the start has shown it. Before that it is built on a book that may yet
+// fail to open, and a later start's request must not bring it up behind the start-up message.
+TfrmMain* shownMainWindow = nullptr;
+
 // A later start of the same user asked for the running program: its window comes to the front,
 // out of the notification area too, or the box it waits on does.
 void bringToFront()
 {
-    if (frmMain) {
-        frmMain->ElTrayIcon1Click();
-        if (frmMain->isMinimized())
-            frmMain->setWindowState(frmMain->windowState() & ~Qt::WindowMinimized);
+    if (shownMainWindow) {
+        shownMainWindow->ElTrayIcon1Click();
+        if (shownMainWindow->isMinimized())
+            shownMainWindow->setWindowState(shownMainWindow->windowState() & ~Qt::WindowMinimized);
     }
     if (QWidget* modal = QApplication::activeModalWidget()) {
         modal->raise();
@@ -160,9 +164,11 @@ int RunProgram(QApplication& application, const QString& programFolder)
         // Closing the main window ends the program, also while it is hidden in the notification
         // area and a last other window closes (which would not end it).
         QObject::connect(frmMain, &TfrmMain::MainWindowClosed, &application, &QCoreApplication::quit);
+        shownMainWindow = frmMain;
         frmMain->show();
         if (!TerminationRequested())
             code = application.exec();
+        shownMainWindow = nullptr;
         SetMsgDlgOwner(nullptr);
     } else {
         // Ended before the loop ran: a quit the data module queued must not end a later loop.

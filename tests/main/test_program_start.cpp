@@ -341,6 +341,38 @@ TEST(ProgramStart, SecondStartBringsTheRunningWindowToTheFront)
     EXPECT_TRUE(cameBack);
 }
 
+// A later start while this one shows its start-up message hands over to it, and brings the message
+// to the front, never the main window built behind it on a book that did not open.
+TEST(ProgramStart, SecondStartDuringTheStartUpMessageLeavesTheWindowHidden)
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("QUAVEL"));
+    QCoreApplication::setApplicationName(QStringLiteral("ORVEN"));
+    const QString userKey = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    QTemporaryDir emptyFolder;
+    StartWatcher watcher;
+    Watchdog watchdog;
+    bool handedOver = false;
+    answerNextMessageBox("btnClose", [&](TMsgDlgFrm& box) {
+        std::atomic<bool> answered{false};
+        std::atomic<int> claim{-1};
+        std::thread again([&] {
+            claim = int(SingleInstance(userKey).claim(30000));
+            answered = true;
+        });
+        const QDeadlineTimer deadline(30000);
+        while (!answered && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        again.join();
+        handedOver = claim == int(SingleInstance::Claim::HandedOver);
+        EXPECT_TRUE(box.isVisible());
+        EXPECT_TRUE(frmMain == nullptr || !frmMain->isVisible());
+    });
+    EXPECT_EQ(RunProgram(*qApp, emptyFolder.path()), 1);
+    EXPECT_TRUE(handedOver);
+    EXPECT_EQ(watcher.messageBoxes, 1);
+    EXPECT_FALSE(watcher.mainWindowShown);
+}
+
 // A start that finds another start's lock but gets no answer from it (a program stuck where it
 // cannot answer) says so, and ends as a failed start; it does not end as if it had handed over.
 TEST(ProgramStart, StartThatGetsNoAnswerSaysSo)
