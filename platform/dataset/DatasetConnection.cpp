@@ -67,9 +67,9 @@ QString cacheLockFolder()
     return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/quavel-firebird-lock");
 }
 
-QString temporaryLockFolder(const QString& userFolder)
+QString temporaryLockFolder()
 {
-    return userFolder.isEmpty() ? QString() : userFolder + QStringLiteral("/firebird-lock");
+    return UserTemporaryFolderPath() + QStringLiteral("/firebird-lock");
 }
 
 // The lock folder of this user's, made when missing; empty when none can be had.
@@ -77,8 +77,7 @@ QString programLockFolder()
 {
     if (QDir().mkpath(cacheLockFolder()))
         return cacheLockFolder();
-    const QString folder = temporaryLockFolder(UserTemporaryFolder());
-    return !folder.isEmpty() && QDir().mkpath(folder) ? folder : QString();
+    return !UserTemporaryFolder().isEmpty() && QDir().mkpath(temporaryLockFolder()) ? temporaryLockFolder() : QString();
 }
 
 } // namespace
@@ -96,7 +95,7 @@ void PrepareEmbeddedEngine()
 void ClearEngineTraceFiles()
 {
     const QString folder = QFile::decodeName(qgetenv("FIREBIRD_LOCK"));
-    if (folder.isEmpty() || (folder != cacheLockFolder() && folder != temporaryLockFolder(UserTemporaryFolder())))
+    if (folder.isEmpty() || (folder != cacheLockFolder() && folder != temporaryLockFolder()))
         return; // a folder set for the engine by someone else may be in use by other programs
     QDir lockFolder(folder);
     const QStringList traceFiles = lockFolder.entryList({QStringLiteral("fb*_trace"), QStringLiteral("fb_trace_*")},

@@ -13,9 +13,14 @@ bool IsOwnPrivateFolder(const QString& folder)
         && S_ISDIR(info.st_mode) && info.st_uid == ::getuid() && (info.st_mode & 077) == 0;
 }
 
+QString UserTemporaryFolderPath()
+{
+    return QDir::tempPath() + QStringLiteral("/quavel-orven-%1").arg(::getuid());
+}
+
 QString UserTemporaryFolder()
 {
-    const QString folder = QDir::tempPath() + QStringLiteral("/quavel-orven-%1").arg(::getuid());
+    const QString folder = UserTemporaryFolderPath();
     ::mkdir(QFile::encodeName(folder).constData(), 0700); // or made earlier: checked below
     return IsOwnPrivateFolder(folder) ? folder : QString();
 }

@@ -6,6 +6,8 @@
 // Whether `folder` is a real folder (not a link) of this user's that no one else may enter.
 bool IsOwnPrivateFolder(const QString& folder);
 
-// A folder for this user alone in the shared temporary folder, made when missing; empty when the
-// one found there is not the user's alone.
+// Where the folder for this user alone lies in the shared temporary folder, made or not.
+QString UserTemporaryFolderPath();
+
+// That folder, made when missing; empty when the one found there is not the user's alone.
 QString UserTemporaryFolder();
