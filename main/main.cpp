@@ -2,7 +2,10 @@
 #include "GuardedApplication.h"
 #include "HomeFolder.h"
 #include "ProgramBlock.h"
+#include "ScreenlessStart.h"
 #include "StandardStreams.h"
+
+#include <memory>
 
 int main(int argc, char** argv)
 {
@@ -11,6 +14,8 @@ int main(int argc, char** argv)
     // Before anything else: a session that ends while the program starts up still ends it, and
     // the database opens while Qt starts.
     PrepareProgram(ExecutableFolder());
+    auto screenless = std::make_unique<ScreenlessStartMessage>();
     GuardedApplication application(argc, argv);
+    screenless.reset();
     return RunProgram(application, QCoreApplication::applicationDirPath());
 }

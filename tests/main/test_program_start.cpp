@@ -4,6 +4,7 @@
 #include "BookPages.h"
 #include "IcuLoadFilter.h"
 #include "ProgramBlock.h"
+#include "ScreenlessStart.h"
 #include "SingleInstance.h"
 #include "StuckReader.h"
 #include "TempDatabase.h"
@@ -820,6 +821,23 @@ TEST_F(ProgramProcess, StartsLeaveNoPileOfFilesInTheEnginesLockFolder)
     }
     EXPECT_LE(lockFolder.entryList({QStringLiteral("fb_trace_*")}, QDir::Files).size(), 1)
         << qPrintable(lockFolder.entryList(QDir::Files).join(u' '));
+}
+
+// Without a screen to show its window on, the program says so in Vietnamese and ends with status 1,
+// where Qt would abort with a paragraph in English.
+TEST_F(ProgramProcess, WithoutAScreenSaysSoAndEndsWithFailure)
+{
+    m_env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    m_env.remove(QStringLiteral("DISPLAY"));
+    m_env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    QProcess process;
+    start(process);
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 1);
+    const QString said = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_TRUE(said.contains(QString::fromUtf8(ScreenlessStartMessage::text()))) << qPrintable(said);
+    EXPECT_FALSE(said.contains(QStringLiteral("This application failed to start"))) << qPrintable(said);
 }
 
 // A home whose cache cannot be written (read-only or full; here the cache is a file): the engine's
