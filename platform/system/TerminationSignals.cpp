@@ -33,8 +33,10 @@ constexpr int GraceMilliseconds = 3000;
 // Only async-signal-safe work here: the loop and the watch hear of the signal through pipes.
 void onTerminationSignal(int signal)
 {
-    requested = 1;
+    // Counted before it is requested: whoever sees the request and acts on it must find it counted,
+    // or the watch would take it for one never acted on and end the program later.
     ++received;
+    requested = 1;
     const char byte = 1;
     [[maybe_unused]] const auto woken = ::write(wakeFds[1], &byte, 1);
     const char number = char(signal);
