@@ -21,14 +21,14 @@ void onMessage(QtMsgType type, const QMessageLogContext& context, const QString&
 
 } // namespace
 
-ScreenlessStartMessage::ScreenlessStartMessage() : m_previous(qInstallMessageHandler(onMessage))
+ScreenlessStartMessage::ScreenlessStartMessage()
 {
-    previousHandler = m_previous;
+    previousHandler = qInstallMessageHandler(onMessage);
 }
 
 ScreenlessStartMessage::~ScreenlessStartMessage()
 {
-    qInstallMessageHandler(m_previous);
+    qInstallMessageHandler(previousHandler);
 }
 
 const char* ScreenlessStartMessage::text()

@@ -13,7 +13,4 @@ public:
     ScreenlessStartMessage& operator=(const ScreenlessStartMessage&) = delete;
 
     static const char* text();
-
-private:
-    QtMessageHandler m_previous;
 };
