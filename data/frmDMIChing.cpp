@@ -244,7 +244,9 @@ void TIchingDM::DataModuleCreate()
             }
         }
         ConnectionDB->connect();
-        BookCheck::checkContents(*ConnectionDB);
+        // The check ran the contents statement on the file already; without one it runs here.
+        if (!check)
+            BookCheck::checkContents(*ConnectionDB);
     } catch (const std::exception&) {
         QuitOnTerminationSignals(); // the engine took the signals while it attached
         // Nothing may be written to a file that is not the book.

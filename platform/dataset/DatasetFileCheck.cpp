@@ -2,7 +2,9 @@
 
 #include <cctype>
 #include <cstdint>
+#include <cstdlib>
 #include <fcntl.h>
+#include <memory>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -120,6 +122,14 @@ std::string wholeTable(const std::string& line)
     return end > cursor ? line.substr(cursor, end - cursor) : std::string();
 }
 
+// A parameter of a string in a database parameter block: its tag, its length in one byte, the text.
+void addDatabaseText(std::string& block, char tag, const std::string& text)
+{
+    block += tag;
+    block += char(text.size());
+    block += text;
+}
+
 bool namesAProblem(const std::string& line)
 {
     std::string lower = line;
@@ -230,6 +240,69 @@ Validation validateTables(const std::string& file, const std::string& user, cons
     if (!failure.empty())
         throw std::runtime_error(failure);
     return validation;
+}
+
+std::vector<std::int64_t> firstRow(const std::string& file, const std::string& user, const std::string& password,
+                                   const std::string& statement)
+{
+    ISC_STATUS_ARRAY status = {};
+    const auto fail = [&status] { throw std::runtime_error(serviceError(status)); };
+    std::string parameters(1, char(isc_dpb_version1));
+    addDatabaseText(parameters, char(isc_dpb_user_name), user);
+    addDatabaseText(parameters, char(isc_dpb_password), password);
+    addDatabaseText(parameters, char(isc_dpb_lc_ctype), "UTF8");
+    isc_db_handle database = 0;
+    if (isc_attach_database(status, 0, file.c_str(), &database, std::int16_t(parameters.size()), parameters.data()))
+        fail();
+    // Everything below ends with the detach, also when it throws.
+    const auto detach = [](isc_db_handle* handle) {
+        ISC_STATUS_ARRAY ignored = {};
+        isc_detach_database(ignored, handle);
+    };
+    const std::unique_ptr<isc_db_handle, decltype(detach)> attached(&database, detach);
+
+    static const char readOnly[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version};
+    isc_tr_handle transaction = 0;
+    if (isc_start_transaction(status, &transaction, 1, &database, std::uint16_t(sizeof readOnly), readOnly))
+        fail();
+    const auto rollBack = [](isc_tr_handle* handle) {
+        ISC_STATUS_ARRAY ignored = {};
+        isc_rollback_transaction(ignored, handle);
+    };
+    const std::unique_ptr<isc_tr_handle, decltype(rollBack)> started(&transaction, rollBack);
+
+    isc_stmt_handle query = 0;
+    if (isc_dsql_allocate_statement(status, &database, &query))
+        fail();
+    constexpr short MaxColumns = 16;
+    std::vector<char> area(XSQLDA_LENGTH(MaxColumns));
+    auto* row = reinterpret_cast<XSQLDA*>(area.data());
+    row->version = SQLDA_VERSION1;
+    row->sqln = MaxColumns;
+    if (isc_dsql_prepare(status, &transaction, &query, 0, statement.c_str(), SQL_DIALECT_V6, row))
+        fail();
+    if (row->sqld > MaxColumns)
+        throw std::runtime_error("the statement gives too many columns");
+    // Every column is taken as a 64-bit integer, which the engine converts to.
+    std::vector<std::int64_t> values(std::size_t(row->sqld));
+    std::vector<short> nulls(std::size_t(row->sqld));
+    for (short column = 0; column < row->sqld; ++column) {
+        XSQLVAR& field = row->sqlvar[column];
+        field.sqltype = SQL_INT64 | 1;
+        field.sqlscale = 0;
+        field.sqllen = sizeof(std::int64_t);
+        field.sqldata = reinterpret_cast<char*>(&values[std::size_t(column)]);
+        field.sqlind = &nulls[std::size_t(column)];
+    }
+    if (isc_dsql_execute(status, &transaction, &query, SQL_DIALECT_V6, nullptr))
+        fail();
+    const ISC_STATUS fetched = isc_dsql_fetch(status, &query, SQL_DIALECT_V6, row);
+    if (fetched == 100)
+        throw std::runtime_error("the statement gives no row");
+    if (fetched != 0)
+        fail();
+    isc_dsql_free_statement(status, &query, DSQL_drop);
+    return values;
 }
 
 } // namespace DatasetFileCheck

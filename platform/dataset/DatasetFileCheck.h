@@ -3,10 +3,13 @@
 // grow with the tables left out:
 // - its page inventory, read straight from the file: the few pages that record which pages are in
 //   use (an inventory the engine cannot read whole leaves the next write to fail);
-// - the engine's own online validation of chosen tables with their indexes.
-// A damaged file can make the engine hang or crash while it validates, so callers run the
-// validation in a process they can give up on. Plain C++ on the engine's C API, without Qt, so that
+// - the engine's own online validation of chosen tables with their indexes;
+// - an attachment that runs a chosen statement: whatever the engine reads on the way (its system
+//   tables, which online validation leaves out, as an attach and a prepare read them) is read once.
+// A damaged file can make the engine hang or crash while it validates or reads, so callers run
+// these in a process they can give up on. Plain C++ on the engine's C API, without Qt, so that
 // such a process starts quickly.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,5 +30,11 @@ struct Validation
 // validation could not run.
 Validation validateTables(const std::string& file, const std::string& user, const std::string& password,
                           const std::string& tablePattern);
+
+// Attaches `file` as a program does (its texts in UTF8) and runs `statement`, whose first row holds
+// integers only: returns them. Throws std::runtime_error with the engine's words when the attach or
+// the statement fails, or when there is no row.
+std::vector<std::int64_t> firstRow(const std::string& file, const std::string& user, const std::string& password,
+                                   const std::string& statement);
 
 } // namespace DatasetFileCheck

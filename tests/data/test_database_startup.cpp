@@ -231,6 +231,20 @@ INSTANTIATE_TEST_SUITE_P(
                [](BookPages& pages) {
                    const qint64 root = pages.find(BookPages::IndexRoot, BookPages::Hao);
                    ASSERT_TRUE(pages.write(root, pages.garbled(root, 2)));
+               }},
+        // Pages of the engine's own tables, which its validation of the book's tables leaves out and
+        // every attach reads: garbled so, the engine waits for good, or crashes, as it attaches.
+        Damage{"system table pointer page garbled engine waits",
+               [](BookPages& pages) {
+                   const qint64 pointer = pages.find(BookPages::Pointer, BookPages::EngineFields);
+                   ASSERT_GT(pointer, 0);
+                   ASSERT_TRUE(pages.write(pointer, pages.garbled(pointer, 1)));
+               }},
+        Damage{"system index garbled engine crashes",
+               [](BookPages& pages) {
+                   const qint64 top = pages.indexTop(BookPages::EngineFields, 0);
+                   ASSERT_GT(top, 0);
+                   ASSERT_TRUE(pages.write(top, pages.garbled(top, 1)));
                }}),
     [](const auto& info) { return QString::fromLatin1(info.param.label).replace(u' ', u'_').toStdString(); });
 

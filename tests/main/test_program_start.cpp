@@ -760,6 +760,15 @@ TEST_F(ProgramProcess, FailedStartExitsWithFailure)
         // it has refused it (seed 1), or crashes (seed 2).
         {"an index root page garbled, the engine waits", [&] { garbleIndexRoot(1); }},
         {"an index root page garbled, the engine crashes", [&] { garbleIndexRoot(2); }},
+        // A page of the engine's own tables, read by every attach: the engine waits for good there.
+        {"a system table's pointer page garbled, the engine waits",
+         [&] {
+             ASSERT_TRUE(QFile::remove(book) && QFile::copy(sound, book));
+             BookPages pages(book);
+             const qint64 pointer = pages.find(BookPages::Pointer, BookPages::EngineFields);
+             ASSERT_GT(pointer, 0);
+             ASSERT_TRUE(pages.write(pointer, pages.garbled(pointer, 1)));
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);

@@ -1,9 +1,10 @@
 #pragma once
 // The pages of a copy of the built book, found by what they hold, for tests that damage one the
 // way a failing disk or a careless copy does. Every page starts with its type and, from its 12th
-// byte, its own number; the types used here: 2 the page inventory, 5 a data page (its table's
-// number from byte 20), 6 a table's index root (its table's number from byte 16, then one 12-byte
-// entry an index, each starting with the index's top page), 8 a blob page.
+// byte, its own number; the types used here: 2 the page inventory, 4 a table's pointer page (its
+// table's number from byte 26), 5 a data page (its table's number from byte 20), 6 a table's index
+// root (its table's number from byte 16, then one 12-byte entry an index, each starting with the
+// index's top page), 8 a blob page.
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -16,7 +17,9 @@ public:
     // The numbers the engine gave the book's tables, in the order the schema makes them.
     static constexpr quint16 Que = 128;
     static constexpr quint16 Hao = 129;
-    enum Type : quint8 { Inventory = 2, Data = 5, IndexRoot = 6, Blob = 8 };
+    // The engine's own table of field definitions, read at every attach.
+    static constexpr quint16 EngineFields = 2;
+    enum Type : quint8 { Inventory = 2, Pointer = 4, Data = 5, IndexRoot = 6, Blob = 8 };
 
     explicit BookPages(const QString& file) : m_file(file)
     {
@@ -40,6 +43,8 @@ public:
         for (qint64 number = 0; number < m_pages; ++number) {
             const QByteArray page = read(number);
             if (quint8(page.at(0)) != type)
+                continue;
+            if (type == Pointer && qFromLittleEndian<quint16>(page.constData() + 26) != table)
                 continue;
             if (type == Data && qFromLittleEndian<quint16>(page.constData() + 20) != table)
                 continue;
