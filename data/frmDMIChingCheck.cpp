@@ -3,8 +3,8 @@
 #include "DatasetConnection.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 
-#include <iterator>
 #include <stdexcept>
 
 namespace BookCheck {
@@ -14,9 +14,11 @@ void checkContents(const DatasetConnection& connection)
     QSqlQuery q = connection.execute(QString::fromLatin1(ContentsStatement));
     if (!q.next())
         throw std::runtime_error("the book check gave no row");
-    for (int column = 0; column < int(std::size(ContentsExpected)); ++column)
-        if (q.value(column).toLongLong() != ContentsExpected[std::size_t(column)])
-            throw std::runtime_error("the book does not hold what it should");
+    std::vector<std::int64_t> row;
+    for (int column = 0; column < q.record().count(); ++column)
+        row.push_back(q.value(column).toLongLong());
+    if (!HoldsTheBook(row))
+        throw std::runtime_error("the book does not hold what it should");
 }
 
 } // namespace BookCheck

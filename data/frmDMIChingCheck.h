@@ -11,8 +11,10 @@
 // process of its own (QuavelBookCheck, data/tools) with a deadline (see TIchingDM::CheckBookAhead)
 // before it attaches the file itself; only a file that was not checked so has the statement run on
 // the program's own connection. The names below are plain text, for that process has no Qt.
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class DatasetConnection;
 
@@ -40,6 +42,12 @@ inline constexpr const char* ContentsStatement =
     " from rdb$database";
 // What each column must be: 64 hexagrams, each with its picture, 384 lines, 7 procedures, 6 rows.
 inline constexpr std::array<std::int64_t, 5> ContentsExpected = {64, 64, 384, 7, 6};
+
+// Whether the row the statement gave is the book's.
+inline bool HoldsTheBook(const std::vector<std::int64_t>& row)
+{
+    return std::equal(row.begin(), row.end(), ContentsExpected.begin(), ContentsExpected.end());
+}
 
 // Throws when the connected file does not hold what the book holds (the statement above).
 void checkContents(const DatasetConnection& connection);

@@ -19,7 +19,6 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include <unistd.h>
 
@@ -50,9 +49,7 @@ void checkBook(const std::string& file, const std::string& password)
             throw std::runtime_error(std::string("table ") + table + " was not found whole");
     // Then what the program reads as it attaches, here first: a damaged page of the system tables
     // that the validation leaves out hangs the engine as well.
-    const std::vector<std::int64_t> contents =
-        DatasetFileCheck::firstRow(file, BookCheck::User, password, BookCheck::ContentsStatement);
-    if (!std::equal(contents.begin(), contents.end(), BookCheck::ContentsExpected.begin(), BookCheck::ContentsExpected.end()))
+    if (!BookCheck::HoldsTheBook(DatasetFileCheck::firstRow(file, BookCheck::User, password, BookCheck::ContentsStatement)))
         throw std::runtime_error("the book does not hold what it should");
 }
 
