@@ -175,6 +175,9 @@ int RunProgram(QApplication& application, const QString& programFolder)
         QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
     }
     window.reset();
+    // The end must not hang for good: the engine's detach from a file in which it met a damaged
+    // page can, and an invisible program would then hold the user's lock.
+    BoundTheEnd();
     databaseModule->CloseBook();
     ForgetTerminationRequest();
     databaseModule.reset();

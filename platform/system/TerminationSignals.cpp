@@ -61,7 +61,7 @@ void watchTheEnd()
         // Waits while a signal is not acted on: a second one, or the grace period, ends it all.
         for (int waited = 0; actedOn.load() < received.load(); waited += 100) {
             if (received.load() - actedOn.load() > 1 || waited >= GraceMilliseconds)
-                ::_exit(128 + signal);
+                ::_exit(signal != 0 ? 128 + signal : 1); // 0: an end the program began itself
             pollfd again = {graceFds[0], POLLIN, 0};
             if (::poll(&again, 1, 100) > 0) {
                 [[maybe_unused]] const auto next = ::read(graceFds[0], &signal, 1);
@@ -138,6 +138,17 @@ void QuitOnTerminationSignals()
     QObject::connect(notifier, &QSocketNotifier::activated, notifier, endEveryLoop);
 }
 
+void BoundTheEnd()
+{
+    // An end that a signal began is bounded already, by that signal's grace period.
+    if (graceFds[1] < 0 || received.load() != actedOn.load())
+        return;
+    // Counted as a request not yet acted on, without asking anything of the loops.
+    ++received;
+    const char itself = 0;
+    [[maybe_unused]] const auto watched = ::write(graceFds[1], &itself, 1);
+}
+
 void ForgetTerminationRequest()
 {
     requested = 0;
@@ -150,5 +161,6 @@ void ForgetTerminationRequest()
 void CatchTerminationSignals() {}
 bool TerminationRequested() { return false; }
 void QuitOnTerminationSignals() {}
+void BoundTheEnd() {}
 void ForgetTerminationRequest() {}
 #endif

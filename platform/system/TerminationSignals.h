@@ -21,6 +21,11 @@ bool TerminationRequested();
 // takes the handlers back from whoever replaced them. Needs the application object.
 void QuitOnTerminationSignals();
 
-// Forgets a signal that was acted on: the program has ended in an orderly way, and the program
-// block can run again in the same process.
+// The program has begun its end: should it not get to ForgetTerminationRequest within the same few
+// seconds (stuck in a call that never returns, as the database engine's detach from a file in
+// which it met a damaged page), the process is ended where it stands, with exit status 1.
+void BoundTheEnd();
+
+// Forgets a signal that was acted on, and the end begun: the program has ended in an orderly way,
+// and the program block can run again in the same process.
 void ForgetTerminationRequest();

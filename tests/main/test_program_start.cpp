@@ -2,6 +2,7 @@
 #include "MainWindowFixture.h"
 
 #include "BookPages.h"
+#include "DatasetConnection.h"
 #include "IcuLoadFilter.h"
 #include "ProgramBlock.h"
 #include "ScreenlessStart.h"
@@ -586,6 +587,66 @@ TEST(TerminationSignals, OneActedOnLeavesTheProgramRunning)
     ASSERT_TRUE(ended);
     EXPECT_EQ(child.exitCode(), 0);
     EXPECT_TRUE(child.readAllStandardOutput().contains("ran on\n"));
+}
+
+// Run by EndsInBoundedTimeAfterTheEngineMetADamagedPage in a process of its own, on the book in
+// QO_CHILD_DB_FOLDER: the person list is asked for and refused, and the exit question answered yes.
+TEST(DISABLED_DamagedPersonsChild, AsksForTheListThenEnds)
+{
+    const QString folder = qEnvironmentVariable("QO_CHILD_DB_FOLDER");
+    QTimer::singleShot(300, [] {
+        answerNextMessageBox("btnClose", [](TMsgDlgFrm& box) {
+            std::printf("refused: %s\n", qPrintable(box.LblContent->text().section(u'\n', 0, 0)));
+            std::fflush(stdout);
+        });
+        frmMain->acMoThongtin->trigger();
+        answerNextMessageBox("btnYes");
+        frmMain->btnThoatClick();
+    });
+    PrepareProgram(folder);
+    std::printf("ended with %d\n", RunProgram(*qApp, folder));
+    std::fflush(stdout);
+}
+
+// A person table whose pointer page is garbled: the engine refuses the list with an error the
+// program tells, and then never returns from detaching the file. The program's end is bounded all
+// the same: it does not linger unseen, holding the user's lock, so that every later start would
+// find it not answering.
+TEST(ProgramEnd, EndsInBoundedTimeAfterTheEngineMetADamagedPage)
+{
+    TempDatabase database;
+    ASSERT_TRUE(database.isValid()) << qPrintable(database.error());
+    {
+        DatasetConnection connection;
+        connection.setDatabaseName(database.filePath());
+        connection.setUserName(QStringLiteral("SYSDBA"));
+        connection.connect();
+        connection.execute(QStringLiteral(
+            "execute block as declare i int = 0; begin while (i < 3000) do begin"
+            " insert into nguoi (stt_nguoi, ho_ten, gio_sinh, phut_sinh, ngay_sinh, gioi_tinh, duong_lich)"
+            " values (:i + 1, 'Người ' || :i, 1, 2, 3, 1, 1); i = i + 1; end end"));
+    }
+    {
+        BookPages pages(database.filePath());
+        const qint64 pointer = pages.find(BookPages::Pointer, BookPages::Nguoi);
+        ASSERT_GT(pointer, 0);
+        ASSERT_TRUE(pages.write(pointer, pages.garbled(pointer, 1)));
+    }
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QO_CHILD_DB_FOLDER"), database.folder());
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_also_run_disabled_tests"),
+                 QStringLiteral("--gtest_filter=DISABLED_DamagedPersonsChild.AsksForTheListThenEnds")});
+    const bool ended = child.waitForFinished(60000);
+    if (!ended)
+        child.kill();
+    const QByteArray output = child.readAllStandardOutput();
+    ASSERT_TRUE(ended) << "the program never ended: " << output.constData();
+    EXPECT_TRUE(output.contains(QStringLiteral(u"refused: Chưa mở được danh sách cá nhân.").toUtf8())) << output.constData();
+    // Ended by its own bound (status 1) where the detach hangs, or by itself (0) should it not.
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
 }
 
 // The program as the user starts it, in a folder of its own with a copy of the database, and a

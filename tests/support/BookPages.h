@@ -17,6 +17,7 @@ public:
     // The numbers the engine gave the book's tables, in the order the schema makes them.
     static constexpr quint16 Que = 128;
     static constexpr quint16 Hao = 129;
+    static constexpr quint16 Nguoi = 130;
     // The engine's own table of field definitions, read at every attach.
     static constexpr quint16 EngineFields = 2;
     enum Type : quint8 { Inventory = 2, Pointer = 4, Data = 5, IndexRoot = 6, Blob = 8 };
