@@ -1,5 +1,6 @@
 // Person records through the shared person query: the rules for new records and empty names,
 // keys from the generator, hostile text, and what survives a restart or a killed process.
+#include "ChildTest.h"
 #include "DatasetError.h"
 #include "test_database_support.h"
 #include "test_msgdlg_support.h"
@@ -250,12 +251,7 @@ TEST_F(PersonTest, KilledProcessLosesNothingPosted)
 {
     dm.reset(); // the child needs the file to itself
     QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QO_CHILD_DB_FOLDER"), m_db.folder());
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_also_run_disabled_tests"),
-                 QStringLiteral("--gtest_filter=DISABLED_ChildProcess.PostsAPersonThenWaits")});
+    StartChildTest(child, QStringLiteral("DISABLED_ChildProcess.PostsAPersonThenWaits"), m_db.folder());
     ASSERT_TRUE(child.waitForStarted());
     QByteArray output;
     while (!output.contains("posted") && child.waitForReadyRead(20000))

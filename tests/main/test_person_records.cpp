@@ -1,6 +1,7 @@
 // Person records from the birth-chart page: saving the page's birth data through the entry window,
 // opening a stored person back into the page through the list window, the list window's grid and
 // record commands, and a saved person surviving a killed program.
+#include "ChildTest.h"
 #include "MainWindowFixture.h"
 
 #include "DBEdit.h"
@@ -866,12 +867,7 @@ TEST(PersonDurability, SavedPersonSurvivesAKilledProgram)
     TempDatabase database;
     ASSERT_TRUE(database.isValid()) << qPrintable(database.error());
     QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QO_CHILD_DB_FOLDER"), database.folder());
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_also_run_disabled_tests"),
-                 QStringLiteral("--gtest_filter=DISABLED_PersonChild.SavesThroughTheEntryWindowThenWaits")});
+    StartChildTest(child, QStringLiteral("DISABLED_PersonChild.SavesThroughTheEntryWindowThenWaits"), database.folder());
     ASSERT_TRUE(child.waitForStarted());
     QByteArray output;
     while (!output.contains("saved") && child.waitForReadyRead(60000))

@@ -2,6 +2,7 @@
 #include "MainWindowFixture.h"
 
 #include "BookPages.h"
+#include "ChildTest.h"
 #include "DatasetConnection.h"
 #include "IcuLoadFilter.h"
 #include "ProgramBlock.h"
@@ -539,9 +540,7 @@ TEST(TerminationSignals, EndAProgramStuckInACall)
     for (const int sent : {1, 2}) {
         SCOPED_TRACE(sent);
         QProcess stuck;
-        stuck.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_also_run_disabled_tests"),
-                     QStringLiteral("--gtest_filter=DISABLED_StuckProgram.CatchesTheSignalsThenBlocks")});
+        StartChildTest(stuck, QStringLiteral("DISABLED_StuckProgram.CatchesTheSignalsThenBlocks"));
         QByteArray output;
         while (!output.contains("stuck\n") && stuck.waitForReadyRead(60000))
             output += stuck.readAllStandardOutput();
@@ -578,9 +577,7 @@ TEST(DISABLED_OrderlyEnd, ActsOnASignalThenRunsOn)
 TEST(TerminationSignals, OneActedOnLeavesTheProgramRunning)
 {
     QProcess child;
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_also_run_disabled_tests"),
-                 QStringLiteral("--gtest_filter=DISABLED_OrderlyEnd.ActsOnASignalThenRunsOn")});
+    StartChildTest(child, QStringLiteral("DISABLED_OrderlyEnd.ActsOnASignalThenRunsOn"));
     const bool ended = child.waitForFinished(60000);
     if (!ended)
         child.kill();
@@ -633,12 +630,7 @@ TEST(ProgramEnd, EndsInBoundedTimeAfterTheEngineMetADamagedPage)
         ASSERT_TRUE(pages.write(pointer, pages.garbled(pointer, 1)));
     }
     QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QO_CHILD_DB_FOLDER"), database.folder());
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_also_run_disabled_tests"),
-                 QStringLiteral("--gtest_filter=DISABLED_DamagedPersonsChild.AsksForTheListThenEnds")});
+    StartChildTest(child, QStringLiteral("DISABLED_DamagedPersonsChild.AsksForTheListThenEnds"), database.folder());
     const bool ended = child.waitForFinished(60000);
     if (!ended)
         child.kill();
