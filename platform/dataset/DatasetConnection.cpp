@@ -75,9 +75,10 @@ QString temporaryLockFolder()
 // The lock folder of this user's, made when missing; empty when none can be had.
 QString programLockFolder()
 {
-    if (QDir().mkpath(cacheLockFolder()))
-        return cacheLockFolder();
-    return !UserTemporaryFolder().isEmpty() && QDir().mkpath(temporaryLockFolder()) ? temporaryLockFolder() : QString();
+    if (const QString inCache = cacheLockFolder(); QDir().mkpath(inCache))
+        return inCache;
+    const QString inTemporary = temporaryLockFolder();
+    return !UserTemporaryFolder().isEmpty() && QDir().mkpath(inTemporary) ? inTemporary : QString();
 }
 
 } // namespace

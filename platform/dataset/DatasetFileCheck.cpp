@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <cstdint>
-#include <cstdlib>
 #include <fcntl.h>
 #include <memory>
 #include <stdexcept>
@@ -122,8 +121,9 @@ std::string wholeTable(const std::string& line)
     return end > cursor ? line.substr(cursor, end - cursor) : std::string();
 }
 
-// A parameter of a string in a database parameter block: its tag, its length in one byte, the text.
-void addDatabaseText(std::string& block, char tag, const std::string& text)
+// A string parameter of an attach block (a database's or the service manager's): its tag, its
+// length in one byte, the text.
+void addAttachText(std::string& block, char tag, const std::string& text)
 {
     block += tag;
     block += char(text.size());
@@ -193,11 +193,8 @@ Validation validateTables(const std::string& file, const std::string& user, cons
     std::string attach;
     attach += char(isc_spb_version);
     attach += char(isc_spb_current_version);
-    for (const auto& [tag, text] : {std::pair{char(isc_spb_user_name), user}, std::pair{char(isc_spb_password), password}}) {
-        attach += tag;
-        attach += char(text.size());
-        attach += text;
-    }
+    addAttachText(attach, char(isc_spb_user_name), user);
+    addAttachText(attach, char(isc_spb_password), password);
     isc_svc_handle service = 0;
     char managerName[] = "service_mgr";
     if (isc_service_attach(status, 0, managerName, &service, std::uint16_t(attach.size()), attach.data()))
@@ -248,9 +245,9 @@ std::vector<std::int64_t> firstRow(const std::string& file, const std::string& u
     ISC_STATUS_ARRAY status = {};
     const auto fail = [&status] { throw std::runtime_error(serviceError(status)); };
     std::string parameters(1, char(isc_dpb_version1));
-    addDatabaseText(parameters, char(isc_dpb_user_name), user);
-    addDatabaseText(parameters, char(isc_dpb_password), password);
-    addDatabaseText(parameters, char(isc_dpb_lc_ctype), "UTF8");
+    addAttachText(parameters, char(isc_dpb_user_name), user);
+    addAttachText(parameters, char(isc_dpb_password), password);
+    addAttachText(parameters, char(isc_dpb_lc_ctype), "UTF8");
     isc_db_handle database = 0;
     if (isc_attach_database(status, 0, file.c_str(), &database, std::int16_t(parameters.size()), parameters.data()))
         fail();
