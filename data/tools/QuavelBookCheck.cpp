@@ -27,12 +27,16 @@ namespace {
 // The book's tables, which the engine validates and must find whole.
 constexpr const char* BookTables[] = {"QUE", "HAO"};
 
-// The page inventory and the validation of the book's tables in `file`. Throws naming what is wrong.
+// The page inventory, the attach, the validation of the book's tables and the program's contents
+// statement on `file`. Throws naming what is wrong.
 void checkBook(const std::string& file, const std::string& password)
 {
     const std::string inventory = DatasetFileCheck::pageInventoryProblem(file);
     if (!inventory.empty())
         throw std::runtime_error("page inventory: " + inventory);
+    // Attached first, so that the validation finds the file open. The attach reads the engine's
+    // own tables, which the validation leaves out: their damage hangs the engine as well.
+    DatasetFileCheck::Attachment attachment(file, BookCheck::User, password);
     std::string pattern; // SIMILAR TO: "QUE|HAO"
     for (const char* table : BookTables)
         pattern += (pattern.empty() ? "" : "|") + std::string(table);
@@ -47,9 +51,8 @@ void checkBook(const std::string& file, const std::string& password)
     for (const char* table : BookTables)
         if (std::find(validation.tablesWhole.begin(), validation.tablesWhole.end(), table) == validation.tablesWhole.end())
             throw std::runtime_error(std::string("table ") + table + " was not found whole");
-    // Then what the program reads as it attaches, here first: a damaged page of the system tables
-    // that the validation leaves out hangs the engine as well.
-    if (!BookCheck::HoldsTheBook(DatasetFileCheck::firstRow(file, BookCheck::User, password, BookCheck::ContentsStatement)))
+    // Then what the program's first statement reads, here first.
+    if (!BookCheck::HoldsTheBook(attachment.firstRow(BookCheck::ContentsStatement)))
         throw std::runtime_error("the book does not hold what it should");
 }
 

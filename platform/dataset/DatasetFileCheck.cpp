@@ -239,25 +239,33 @@ Validation validateTables(const std::string& file, const std::string& user, cons
     return validation;
 }
 
-std::vector<std::int64_t> firstRow(const std::string& file, const std::string& user, const std::string& password,
-                                   const std::string& statement)
+static_assert(sizeof(isc_db_handle) == sizeof(unsigned int));
+
+Attachment::Attachment(const std::string& file, const std::string& user, const std::string& password)
 {
     ISC_STATUS_ARRAY status = {};
-    const auto fail = [&status] { throw std::runtime_error(serviceError(status)); };
     std::string parameters(1, char(isc_dpb_version1));
     addAttachText(parameters, char(isc_dpb_user_name), user);
     addAttachText(parameters, char(isc_dpb_password), password);
     addAttachText(parameters, char(isc_dpb_lc_ctype), "UTF8");
     isc_db_handle database = 0;
     if (isc_attach_database(status, 0, file.c_str(), &database, std::int16_t(parameters.size()), parameters.data()))
-        fail();
-    // Everything below ends with the detach, also when it throws.
-    const auto detach = [](isc_db_handle* handle) {
-        ISC_STATUS_ARRAY ignored = {};
-        isc_detach_database(ignored, handle);
-    };
-    const std::unique_ptr<isc_db_handle, decltype(detach)> attached(&database, detach);
+        throw std::runtime_error(serviceError(status));
+    m_handle = database;
+}
 
+Attachment::~Attachment()
+{
+    ISC_STATUS_ARRAY ignored = {};
+    isc_db_handle database = m_handle;
+    isc_detach_database(ignored, &database);
+}
+
+std::vector<std::int64_t> Attachment::firstRow(const std::string& statement)
+{
+    ISC_STATUS_ARRAY status = {};
+    const auto fail = [&status] { throw std::runtime_error(serviceError(status)); };
+    isc_db_handle database = m_handle;
     static const char readOnly[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version};
     isc_tr_handle transaction = 0;
     if (isc_start_transaction(status, &transaction, 1, &database, std::uint16_t(sizeof readOnly), readOnly))

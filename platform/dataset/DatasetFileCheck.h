@@ -31,10 +31,24 @@ struct Validation
 Validation validateTables(const std::string& file, const std::string& user, const std::string& password,
                           const std::string& tablePattern);
 
-// Attaches `file` as a program does (its texts in UTF8) and runs `statement`, whose first row holds
-// integers only: returns them. Throws std::runtime_error with the engine's words when the attach or
-// the statement fails, or when there is no row.
-std::vector<std::int64_t> firstRow(const std::string& file, const std::string& user, const std::string& password,
-                                   const std::string& statement);
+// An attachment to a file as a program makes it (its texts in UTF8), held until destroyed. While it
+// is held the engine keeps the file open, so that a validation of the same file in this process
+// does not open it anew: an attachment made first makes a check of both about a third quicker.
+class Attachment
+{
+public:
+    // Throws std::runtime_error with the engine's words when the file cannot be attached.
+    Attachment(const std::string& file, const std::string& user, const std::string& password);
+    ~Attachment();
+    Attachment(const Attachment&) = delete;
+    Attachment& operator=(const Attachment&) = delete;
+
+    // Runs `statement`, whose first row holds integers only: returns them. Throws
+    // std::runtime_error with the engine's words when it fails, or when there is no row.
+    std::vector<std::int64_t> firstRow(const std::string& statement);
+
+private:
+    unsigned int m_handle = 0; // the engine's handle of the attachment
+};
 
 } // namespace DatasetFileCheck
