@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -28,15 +29,16 @@ namespace {
 constexpr const char* BookTables[] = {"QUE", "HAO"};
 
 // The page inventory, the attach, the validation of the book's tables and the program's contents
-// statement on `file`. Throws naming what is wrong.
-void checkBook(const std::string& file, const std::string& password)
+// statement on `file`, attached through `attachment`. Throws naming what is wrong.
+void checkBook(const std::string& file, const std::string& password,
+               std::optional<DatasetFileCheck::Attachment>& attachment)
 {
     const std::string inventory = DatasetFileCheck::pageInventoryProblem(file);
     if (!inventory.empty())
         throw std::runtime_error("page inventory: " + inventory);
     // Attached first, so that the validation finds the file open. The attach reads the engine's
     // own tables, which the validation leaves out: their damage hangs the engine as well.
-    DatasetFileCheck::Attachment attachment(file, BookCheck::User, password);
+    attachment.emplace(file, BookCheck::User, password);
     std::string pattern; // SIMILAR TO: "QUE|HAO"
     for (const char* table : BookTables)
         pattern += (pattern.empty() ? "" : "|") + std::string(table);
@@ -52,7 +54,7 @@ void checkBook(const std::string& file, const std::string& password)
         if (std::find(validation.tablesWhole.begin(), validation.tablesWhole.end(), table) == validation.tablesWhole.end())
             throw std::runtime_error(std::string("table ") + table + " was not found whole");
     // Then what the program's first statement reads, here first.
-    if (!BookCheck::HoldsTheBook(attachment.firstRow(BookCheck::ContentsStatement)))
+    if (!BookCheck::HoldsTheBook(attachment->firstRow(BookCheck::ContentsStatement)))
         throw std::runtime_error("the book does not hold what it should");
 }
 
@@ -69,9 +71,14 @@ int main(int argc, char** argv)
     alarm(2 * BookCheck::Milliseconds / 1000);
     UseUtf8FileNamesInEngine(); // the program hands over the book's path in UTF-8
     const char* password = std::getenv(BookCheck::PasswordVariable);
+    // Outside the check, so that a refused file is not detached from: the engine's detach from a
+    // file in which it met damage can hang, and the program would hear of the damage only when it
+    // gives up on the check. The file's lock goes with the process.
+    std::optional<DatasetFileCheck::Attachment> attachment;
     int status = 0;
     try {
-        checkBook(argv[1], password ? password : "");
+        checkBook(argv[1], password ? password : "", attachment);
+        attachment.reset(); // the book is left as a program leaves it
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s: %s\n", argv[1], error.what());
         status = 1;

@@ -205,6 +205,16 @@ QByteArray zeroPage()
     return QByteArray(BookPages::PageSize, '\0');
 }
 
+// The pointer page of the engine's own table of field definitions, garbled beyond its type and
+// number: the attach goes through, the validation then refuses the file, and the engine's detach
+// from it waits for good.
+void garbleEngineFieldsPointerPage(BookPages& pages)
+{
+    const qint64 pointer = pages.find(BookPages::Pointer, BookPages::EngineFields);
+    ASSERT_GT(pointer, 0);
+    ASSERT_TRUE(pages.write(pointer, pages.garbled(pointer, 1)));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Pages, DamagedBook,
     ::testing::Values(
@@ -234,12 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
                }},
         // Pages of the engine's own tables, which its validation of the book's tables leaves out and
         // every attach reads: garbled so, the engine waits for good, or crashes, as it attaches.
-        Damage{"system table pointer page garbled engine waits",
-               [](BookPages& pages) {
-                   const qint64 pointer = pages.find(BookPages::Pointer, BookPages::EngineFields);
-                   ASSERT_GT(pointer, 0);
-                   ASSERT_TRUE(pages.write(pointer, pages.garbled(pointer, 1)));
-               }},
+        Damage{"system table pointer page garbled engine waits", garbleEngineFieldsPointerPage},
         Damage{"system index garbled engine crashes",
                [](BookPages& pages) {
                    const qint64 top = pages.indexTop(BookPages::EngineFields, 0);
@@ -276,6 +281,34 @@ TEST(BookCheckProcess, EndsByItselfWhenTheEngineHangs)
         check.kill();
     ASSERT_TRUE(ended) << "the check ran on after " << clock.elapsed() << " ms";
     EXPECT_EQ(check.exitStatus(), QProcess::CrashExit) << "it ended without being stopped";
+}
+
+// A file the check has refused is not detached from, for the engine's detach from a file in which
+// it met damage can wait for good: the check ends by itself with its verdict, and the program hears
+// of the damage at once instead of when it gives up on the check.
+TEST(BookCheckProcess, EndsWithItsVerdictWhereTheEngineWouldWaitInItsDetach)
+{
+    TempDatabase db;
+    ASSERT_TRUE(db.isValid()) << qPrintable(db.error());
+    {
+        BookPages pages(db.filePath());
+        garbleEngineFieldsPointerPage(pages);
+    }
+    QTemporaryDir lockFolder;
+    ASSERT_TRUE(lockFolder.isValid());
+    QProcess check;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("FIREBIRD_LOCK"), lockFolder.path());
+    env.insert(QString::fromLatin1(BookCheck::PasswordVariable), TIchingDM::databasePassword());
+    check.setProcessEnvironment(env);
+    check.start(checkProgram(), {db.filePath()});
+    const bool ended = check.waitForFinished(BookCheck::Milliseconds);
+    if (!ended)
+        check.kill();
+    ASSERT_TRUE(ended) << "the check was still at it when the program would have given up";
+    EXPECT_EQ(check.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(check.exitCode(), 1);
+    EXPECT_TRUE(check.readAllStandardError().startsWith(QFile::encodeName(db.filePath()) + ": "));
 }
 
 // Started with its standard streams closed, the check's message about a refused file must not land
