@@ -86,6 +86,8 @@ TEST_F(MainWindowTest, LabelsDescribeTheChosenDay)
         QString lunarDay, lunarMonth, lunarYear, dayCanChi, monthCanChi, yearCanChi, beginHour, nowHour;
     } cases[] = {
         {{2024, 2, 10}, 10, "1", "1", "2024", "Giáp Thìn", "Bính Dần", "Giáp Thìn", "Giáp Tý", "Kỷ Tỵ"},
+        // The day before the lunar new year still names the old lunar year and its twelfth month.
+        {{2024, 2, 9}, 10, "30", "12", "2023", "Quý Mão", "Ất Sửu", "Quý Mão", "Nhâm Tý", "Đinh Tỵ"},
         {{1985, 3, 21}, 23, "1", "2 (Nhuận) ", "1985", "Kỷ Mùi", "Kỷ Mão", "Ất Sửu", "Giáp Tý", "Giáp Tý"},
         {{2024, 6, 6}, 0, "1", "5", "2024", "Tân Sửu", "Canh Ngọ", "Giáp Thìn", "Mậu Tý", "Mậu Tý"},
         {{2023, 3, 22}, 15, "1", "2 (Nhuận) ", "2023", "Kỷ Mão", "Ất Mão", "Quý Mão", "Giáp Tý", "Nhâm Thân"},

@@ -85,6 +85,9 @@ TEST_F(MaihoaPageTest, CastShowsTheWholeMoment)
          "Bính Tý", "Canh Thân", "Mậu Dần", "Ất Sửu", 32, 5, 28, "TRẠCH PHONG ĐẠI QUÁ"},
         {23, 21, 1, 1985, ":|||::", "LÔI PHONG HẰNG", 88, "1", "1", "1985",
          "Bính Tý", "Canh Thân", "Mậu Dần", "Ất Sửu", 32, 5, 28, "TRẠCH PHONG ĐẠI QUÁ"},
+        // The day before the lunar new year casts with the old lunar year's branch and its twelfth month.
+        {10, 9, 2, 2024, "|:::|:", "THỦY LÔI TRUÂN", 120, "30", "12", "2023",
+         "Đinh Tỵ", "Quý Mão", "Ất Sửu", "Quý Mão", 3, 4, 17, "TRẠCH LÔI TÙY"},
         // A leap month counts with its number.
         {12, 21, 3, 1985, "|:::||", "PHONG LÔI ÍCH", 56, "1", "2 (Nhuận)", "1985",
          "Canh Ngọ", "Kỷ Mùi", "Kỷ Mão", "Ất Sửu", 42, 6, 3, "THỦY LÔI TRUÂN"},
