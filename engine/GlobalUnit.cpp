@@ -3,6 +3,7 @@
 #include "GlobalUnit.h"
 
 #include "CanChiTables.h"
+#include "MomentParts.h"
 #include "SolarDayNumber.h"
 #include "TableText.h"
 #include "TrigramTables.h"
@@ -111,10 +112,11 @@ void HourCanChi(std::int32_t Hour, std::int32_t Day, std::int32_t Month, std::in
                 TStemNumber &HourStem, TBranchNumber &HourBranch)
 {
     FirstHourStem = firstHourStem(dayStemBranch(Day, Month, Year).Stem);
-    if (Hour < 0 || Hour > 23)
+    // Hour 23 is the Tý hour of the same date, not of the next one.
+    const int branch = HourBranchOf(Hour);
+    if (branch == 0)
         return;
-    // Tý covers 23:00 to 00:59 of the same date; each further branch two hours.
-    HourBranch = static_cast<TBranchNumber>(Hour == 23 ? 1 : (Hour + 1) / 2 + 1);
+    HourBranch = static_cast<TBranchNumber>(branch);
     HourStem = static_cast<TStemNumber>((FirstHourStem + HourBranch - 2) % 10 + 1);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// Checks and small conversions of the date and hour arguments that the chart routines hand on to
-// the calendar routines.
+// Checks and small conversions of the date and hour arguments of the engine's routines: the one
+// rule for the branch of a clock hour, and the date check of the chart routines.
 
 #include "SolarDayNumber.h"
 
