@@ -8,6 +8,7 @@
 // MainUnitHexagram.cpp (the hexagram figure shared by three pages).
 #include "GlobalUnit.h"
 #include "HaLacChart.h"
+#include "YearSpinBox.h"
 
 #include <QIcon>
 #include <QList>
@@ -151,7 +152,7 @@ public:
     QTimeEdit* edtBattuHour{};
     QComboBox* edtBattuDay{};
     QComboBox* edtBattuMonth{};
-    QSpinBox* edtBattuYear{};
+    YearSpinBox* edtBattuYear{};
     QComboBox* edtBattuSex{};
     QPushButton* btnLayQueBattu{};
 
@@ -300,6 +301,8 @@ public:
 
     // The item of the birth-chart page's sex list that its text names, -1 when it names none.
     int battuSexIndex() const;
+    // Says so and puts the focus there when the birth-chart page's year box holds no year of its range.
+    bool refuseTypedBattuYear();
 
     // Whether the desktop offers a notification area now; tests may put their own answer here.
     static bool (*NotificationAreaAvailable)();
@@ -365,3 +368,6 @@ extern TfrmMain* frmMain;
 
 // What the birth-chart page says of a sex that is neither "Nữ" nor "Nam".
 QString SexRequiredMessage();
+
+// What the birth-chart page says of a year box that holds no year it can cast.
+QString YearRequiredMessage();

@@ -20,10 +20,24 @@ QString SexRequiredMessage()
     return QStringLiteral(u"Giới tính phải là \"Nữ\" hoặc \"Nam\". Vui lòng chọn lại!");
 }
 
+QString YearRequiredMessage()
+{
+    return QStringLiteral(u"Năm phải là một số từ 1901 đến 2100. Vui lòng nhập lại!");
+}
+
 int TfrmMain::battuSexIndex() const
 {
     // What is typed counts, not the item the list last stood on.
     return edtBattuSex->findText(edtBattuSex->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
+bool TfrmMain::refuseTypedBattuYear()
+{
+    if (edtBattuYear->showsItsValue())
+        return false;
+    ShowMsgDlg(YearRequiredMessage(), 0, 0);
+    edtBattuYear->setFocus();
+    return true;
 }
 
 void TfrmMain::btnBattuClick()
@@ -66,6 +80,8 @@ void TfrmMain::acQueBatTuExecute()
     birth.Month = edtBattuMonth->currentIndex() + 1;
     birth.Year = edtBattuYear->value();
     const int sexIndex = battuSexIndex();
+    if (refuseTypedBattuYear())
+        return;
     if (refuseDayOfMonth(birth.Day, birth.Month, birth.Year))
         return;
     if (sexIndex != 0 && sexIndex != 1) {

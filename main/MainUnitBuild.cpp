@@ -96,9 +96,10 @@ QTimeEdit* timeEditor(QWidget* parent, const char* name)
     return editor;
 }
 
-QSpinBox* yearEditor(QWidget* parent, const char* name)
+template <class SpinBox = QSpinBox>
+SpinBox* yearEditor(QWidget* parent, const char* name)
 {
-    auto* editor = named(new QSpinBox(parent), name);
+    auto* editor = named(new SpinBox(parent), name);
     editor->setRange(1901, 2100);
     return editor;
 }
@@ -531,7 +532,7 @@ void TfrmMain::buildBattuPage()
     edtBattuHour = timeEditor(time, "edtBattuHour");
     edtBattuDay = numberList(time, "edtBattuDay", 31);
     edtBattuMonth = numberList(time, "edtBattuMonth", 12);
-    edtBattuYear = yearEditor(time, "edtBattuYear");
+    edtBattuYear = yearEditor<YearSpinBox>(time, "edtBattuYear");
     edtBattuSex = named(new QComboBox(time), "edtBattuSex");
     edtBattuSex->setEditable(true); // the sex can also be typed
     edtBattuSex->setInsertPolicy(QComboBox::NoInsert); // ...but stays one of the two choices
@@ -629,6 +630,8 @@ void TfrmMain::buildBattuPage()
     connect(edtBattuDay, &QComboBox::currentIndexChanged, this, &TfrmMain::edtBattuHourChange);
     connect(edtBattuMonth, &QComboBox::currentIndexChanged, this, &TfrmMain::edtBattuHourChange);
     connect(edtBattuYear, &QSpinBox::valueChanged, this, &TfrmMain::edtBattuHourChange);
+    // A typed year that is not yet a value is a change of the inputs all the same.
+    connect(edtBattuYear, &QSpinBox::textChanged, this, &TfrmMain::edtBattuHourChange);
     connect(edtBattuSex, &QComboBox::currentIndexChanged, this, &TfrmMain::edtBattuHourChange);
     connect(edtBattuSex, &QComboBox::editTextChanged, this, &TfrmMain::edtBattuHourChange);
     connect(btnChitietQueBattu, &QPushButton::clicked, acChitietQueBatTu, &QAction::trigger);

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -284,6 +285,57 @@ TEST_F(BattuPageTest, TheBookDecidesOnlyWhatItHolds)
     window->btnLayQueBattu->click();
     EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral(u"Cơ sở dữ liệu không có quẻ HỎA ĐỊA TẤN (quẻ số 35).")});
     EXPECT_FALSE(resultShown());
+}
+
+// A year the box cannot cast stays as typed, through everything that would put the last year back
+// in a plain spin box, and the cast says so instead of casting the last year.
+TEST_F(BattuPageTest, TypedYearOutsideTheRangeIsKeptAndRefused)
+{
+    const auto press = [](QWidget* widget, int key, const QString& text = QString()) {
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QApplication::sendEvent(widget, &down);
+        QApplication::sendEvent(widget, &up);
+    };
+    const char* typedYears[] = {"1800", "2101", "190", "19a5", "năm", ""};
+    window->btnBattuClick();
+    QSpinBox* year = window->edtBattuYear;
+    for (const char* typed : typedYears) {
+        SCOPED_TRACE(typed);
+        setBirth(10, 4, 2, 1990, 1);
+        window->btnLayQueBattu->click();
+        ASSERT_TRUE(resultShown());
+
+        year->selectAll();
+        press(year, Qt::Key_Delete);
+        for (QChar letter : QString::fromUtf8(typed))
+            press(year, 0, letter);
+        EXPECT_FALSE(resultShown()) << "the chart no longer shows the inputs";
+
+        press(year, Qt::Key_Return);
+        QFocusEvent leave(QEvent::FocusOut, Qt::MouseFocusReason);
+        QApplication::sendEvent(year, &leave);
+        window->pgSolvane->setCurrentIndex(0);
+        window->pgSolvane->setCurrentIndex(2);
+        EXPECT_EQ(year->text(), QString::fromUtf8(typed));
+
+        MsgBoxWatcher boxes;
+        window->btnLayQueBattu->click();
+        EXPECT_EQ(boxes.texts(), QStringList{YearRequiredMessage()});
+        EXPECT_FALSE(resultShown());
+        EXPECT_EQ(year->text(), QString::fromUtf8(typed));
+    }
+
+    // A year of the range typed over it is cast.
+    year->selectAll();
+    press(year, Qt::Key_Delete);
+    for (QChar digit : QStringLiteral("1985"))
+        press(year, 0, digit);
+    MsgBoxWatcher boxes;
+    window->btnLayQueBattu->click();
+    EXPECT_TRUE(boxes.texts().isEmpty());
+    EXPECT_TRUE(resultShown());
+    EXPECT_EQ(window->lblBatTuYear->text(), QStringLiteral(u"Ất Sửu"));
 }
 
 } // namespace
