@@ -17,6 +17,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyledItemDelegate>
 
@@ -124,6 +125,12 @@ DBGraphicEdit* HexagramPictureBox(const char* name, HexagramPictureSize size, QW
     const QSize picture = size == HexagramPictureSize::Book ? QSize(100, 140) : QSize(74, 103);
     box->setFixedSize(picture + QSize(2 * box->frameWidth(), 2 * box->frameWidth()));
     return box;
+}
+
+QPushButton* CommandButton(QPushButton* button)
+{
+    button->setAutoDefault(false);
+    return button;
 }
 
 QPlainTextEdit* ReadingMemo(const char* name)

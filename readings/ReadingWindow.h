@@ -24,6 +24,7 @@ class DatasetSource;
 class LayoutControl;
 class PaintedCaption;
 class QPlainTextEdit;
+class QPushButton;
 
 // A hexagram or line row that the database should hold but does not (a damaged or edited file).
 class ReadingDataMissing : public std::runtime_error
@@ -83,6 +84,11 @@ T* NamedComponent(T* object, const char* name)
     object->setObjectName(QString::fromLatin1(name));
     return object;
 }
+
+// `button` as a command button of a reading window, which has no default button: Enter stays with
+// the grid or text that has the focus (Qt would otherwise press the window's first button, printing
+// or closing the window). The button answers Space and its Alt key.
+QPushButton* CommandButton(QPushButton* button);
 
 // A read-only text of the book: the vertical scroll bar always shown, Tab moves on.
 QPlainTextEdit* ReadingMemo(const char* name);

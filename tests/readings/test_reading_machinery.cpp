@@ -2,14 +2,21 @@
 // marked line of a line grid, the line and sign captions, and opening a window under the
 // hour-glass.
 #include "ReadingFixture.h"
+#include "ChitietHaLac.h"
+#include "ChitietMaiHoa.h"
 #include "HaLacChart.h"
+#include "LuuNien.h"
+#include "MaiHoaDichSo.h"
+#include "NguyetVan.h"
 #include "ReadingWindow.h"
 
 #include "DatasetQuery.h"
 #include "DatasetSource.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QSortFilterProxyModel>
+#include <QTabWidget>
 #include <QTableView>
 
 namespace {
@@ -202,6 +209,62 @@ TEST_F(ReadingTest, HourGlassGoesAndNoWindowStaysWhenLoadingFails)
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(owner->findChildren<ThrowingWindow*>().isEmpty());
     EXPECT_EQ(boxes.boxes.size(), 1);
+}
+
+// The reading windows have no default button: Enter pressed in a grid opens no print prompt or
+// preview and does not close the window.
+TEST_F(ReadingTest, EnterInAGridNeitherPrintsNorClosesTheWindow)
+{
+    TfrmHaLacChitiet detail(owner.get());
+    FillHaLacChitiet(detail, ComputeHaLacChart(TBirthMoment{10, 5, 4, 2, 1990, 1}));
+    TfrmLuuNien annual(&detail);
+    ASSERT_TRUE(detail.PrepareLuuNien(annual));
+    TfrmNguyetVan monthly(&annual);
+    ASSERT_TRUE(annual.PrepareNguyetVan(monthly));
+    TfrmMaiHoaChitiet maiHoa(owner.get());
+    maiHoa.FThuongQuaiChu = 2;
+    maiHoa.FHaQuaiChu = 3;
+    maiHoa.FHaoDongChu = 6;
+    maiHoa.LoadQueChuPage();
+    MaiHoaChangedHexagram(maiHoa.FThuongQuaiChu, maiHoa.FHaQuaiChu, maiHoa.FHaoDongChu, maiHoa.FThuongQuaiBien,
+                          maiHoa.FHaQuaiBien, maiHoa.FHaoDongBien);
+    maiHoa.LoadQueBienPage();
+
+    const struct
+    {
+        const char* name;
+        QDialog* window;
+        QTabWidget* pages; // the grid's page is made current first
+        int page;
+        DataGrid* grid;
+    } cases[] = {
+        {"detail, pre-heaven", &detail, detail.pgHaLac, 0, detail.dxgDaivanTien},
+        {"detail, post-heaven", &detail, detail.pgHaLac, 1, detail.dxgDaivanHau},
+        {"annual years", &annual, nullptr, 0, annual.dxgLuuNien},
+        {"annual lines", &annual, nullptr, 0, annual.dxgHaoChu},
+        {"monthly months", &monthly, nullptr, 0, monthly.dxgNguyetVan},
+        {"monthly lines", &monthly, nullptr, 0, monthly.dxgHaoChu},
+        {"Mai Hoa main", &maiHoa, maiHoa.pgMaiHoa, 0, maiHoa.dxgHaoChu},
+        {"Mai Hoa changed", &maiHoa, maiHoa.pgMaiHoa, 1, maiHoa.dxgHaoBien},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.window->show();
+        if (c.pages)
+            c.pages->setCurrentIndex(c.page);
+        QAbstractItemView* view = c.grid->view();
+        view->setFocus();
+        ModalWatch<QDialog> opened([](QDialog& dialog) { dialog.reject(); });
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent enter(type, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(view, &enter);
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(opened.seen, 0);
+        EXPECT_TRUE(c.window->isVisible());
+        EXPECT_EQ(c.window->result(), 0);
+        c.window->hide();
+    }
 }
 
 } // namespace
