@@ -206,9 +206,9 @@ QWidget* TfrmHaLacChitiet::buildHexagramPage(HexagramPage which)
     nuclearName->setAlignment(Qt::AlignCenter);
     left->addWidget(nuclearName);
     left->addStretch(1);
-    auto* print = NamedComponent(CommandButton(new QPushButton(QStringLiteral(u"&In"), page)), pre ? "ElPopupButton2" : "ElPopupButton3");
+    auto* print = NamedComponent(new CommandButton(QStringLiteral(u"&In"), page), pre ? "ElPopupButton2" : "ElPopupButton3");
     connect(print, &QPushButton::clicked, acInQue, &QAction::trigger);
-    auto* close = NamedComponent(CommandButton(new QPushButton(QStringLiteral(u"Đó&ng"), page)), pre ? "btnBack" : "ElPopupButton1");
+    auto* close = NamedComponent(new CommandButton(QStringLiteral(u"Đó&ng"), page), pre ? "btnBack" : "ElPopupButton1");
     connect(close, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
     left->addWidget(print);
     left->addWidget(close);

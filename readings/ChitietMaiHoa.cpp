@@ -232,9 +232,8 @@ QWidget* TfrmMaiHoaChitiet::buildPage(const Page& p)
     p.nuclearName->setWordWrap(true);
     left->addWidget(p.nuclearName);
     left->addStretch();
-    p.close = NamedComponent(
-        CommandButton(new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral(u"Đó&ng"))),
-        p.closeName);
+    p.close = NamedComponent(new CommandButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral(u"Đó&ng")),
+                             p.closeName);
     left->addWidget(p.close);
 
     LayoutGroup* right = p.group->addGroup(QString(), Qt::Vertical, 1);

@@ -97,10 +97,10 @@ void TPeriodReadingWindow::buildWindow(DatasetQuery* periods, DatasetSource* per
 
     LayoutGroup* buttons = left->addGroup(QString(), Qt::Horizontal);
     buttons->addStretch(1);
-    ElPopupButton2 = named(CommandButton(new QPushButton(QStringLiteral(u"&In"), this)), QStringLiteral("ElPopupButton2"));
+    ElPopupButton2 = named(new CommandButton(QStringLiteral(u"&In"), this), QStringLiteral("ElPopupButton2"));
     connect(ElPopupButton2, &QPushButton::clicked, acPrint, &QAction::trigger);
     buttons->addWidget(ElPopupButton2);
-    btnBack = named(CommandButton(new QPushButton(QStringLiteral(u"Đó&ng"), this)), QStringLiteral("btnBack"));
+    btnBack = named(new CommandButton(QStringLiteral(u"Đó&ng"), this), QStringLiteral("btnBack"));
     connect(btnBack, &QPushButton::clicked, this, &QDialog::accept);
     buttons->addWidget(btnBack);
     buttons->addStretch(1);

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QTableView>
 #include <QFontMetrics>
 #include <QPainter>
@@ -127,10 +128,23 @@ DBGraphicEdit* HexagramPictureBox(const char* name, HexagramPictureSize size, QW
     return box;
 }
 
-QPushButton* CommandButton(QPushButton* button)
+CommandButton::CommandButton(const QString& text, QWidget* parent) : QPushButton(text, parent)
 {
-    button->setAutoDefault(false);
-    return button;
+    setAutoDefault(false);
+}
+
+CommandButton::CommandButton(const QIcon& icon, const QString& text, QWidget* parent) : QPushButton(icon, text, parent)
+{
+    setAutoDefault(false);
+}
+
+void CommandButton::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 QPlainTextEdit* ReadingMemo(const char* name)

@@ -14,6 +14,7 @@
 #include <QDialog>
 #include <QList>
 #include <QPointer>
+#include <QPushButton>
 #include <QStyleOptionViewItem>
 #include <memory>
 #include <optional>
@@ -24,7 +25,6 @@ class DatasetSource;
 class LayoutControl;
 class PaintedCaption;
 class QPlainTextEdit;
-class QPushButton;
 
 // A hexagram or line row that the database should hold but does not (a damaged or edited file).
 class ReadingDataMissing : public std::runtime_error
@@ -85,10 +85,18 @@ T* NamedComponent(T* object, const char* name)
     return object;
 }
 
-// `button` as a command button of a reading window, which has no default button: Enter stays with
-// the grid or text that has the focus (Qt would otherwise press the window's first button, printing
-// or closing the window). The button answers Space and its Alt key.
-QPushButton* CommandButton(QPushButton* button);
+// A command button of a reading window. The window has no default button: Enter pressed in a grid
+// or text stays there (Qt would otherwise press the window's first button, printing or closing the
+// window), and presses a button only when that button has the focus.
+class CommandButton : public QPushButton
+{
+public:
+    explicit CommandButton(const QString& text, QWidget* parent = nullptr);
+    CommandButton(const QIcon& icon, const QString& text, QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
 
 // A read-only text of the book: the vertical scroll bar always shown, Tab moves on.
 QPlainTextEdit* ReadingMemo(const char* name);

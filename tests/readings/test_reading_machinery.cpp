@@ -212,9 +212,16 @@ TEST_F(ReadingTest, HourGlassGoesAndNoWindowStaysWhenLoadingFails)
 }
 
 // The reading windows have no default button: Enter pressed in a grid opens no print prompt or
-// preview and does not close the window.
+// preview and does not close the window; a button with the focus still answers it.
 TEST_F(ReadingTest, EnterInAGridNeitherPrintsNorClosesTheWindow)
 {
+    const auto pressEnter = [](QWidget* target) {
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent enter(type, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(target, &enter);
+        }
+        QApplication::processEvents();
+    };
     TfrmHaLacChitiet detail(owner.get());
     FillHaLacChitiet(detail, ComputeHaLacChart(TBirthMoment{10, 5, 4, 2, 1990, 1}));
     TfrmLuuNien annual(&detail);
@@ -255,16 +262,19 @@ TEST_F(ReadingTest, EnterInAGridNeitherPrintsNorClosesTheWindow)
         QAbstractItemView* view = c.grid->view();
         view->setFocus();
         ModalWatch<QDialog> opened([](QDialog& dialog) { dialog.reject(); });
-        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-            QKeyEvent enter(type, Qt::Key_Return, Qt::NoModifier);
-            QApplication::sendEvent(view, &enter);
-        }
-        QApplication::processEvents();
+        pressEnter(view);
         EXPECT_EQ(opened.seen, 0);
         EXPECT_TRUE(c.window->isVisible());
         EXPECT_EQ(c.window->result(), 0);
         c.window->hide();
     }
+
+    maiHoa.show();
+    maiHoa.pgMaiHoa->setCurrentIndex(0);
+    maiHoa.btnBack->setFocus();
+    pressEnter(maiHoa.btnBack);
+    EXPECT_FALSE(maiHoa.isVisible());
+    EXPECT_EQ(maiHoa.result(), QDialog::Accepted);
 }
 
 } // namespace
