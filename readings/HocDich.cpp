@@ -114,7 +114,7 @@ TfrmHocDich::TfrmHocDich(QWidget* owner)
     dxDBEdit2 = NamedComponent(new DBEdit, "dxDBEdit2");
     dxDBEdit2->setAlignment(Qt::AlignCenter);
     lcQueDichGroupDanhSach->addWidget(dxDBEdit2);
-    btnBack = NamedComponent(new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral(u"Đó&ng")), "btnBack");
+    btnBack = NamedComponent(new CommandButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral(u"Đó&ng")), "btnBack");
     lcQueDichGroupDanhSach->addWidget(btnBack, 0, Qt::AlignRight);
 
     // Right: the hexagram's texts, its lines and the current line's texts.

@@ -5,6 +5,7 @@
 #include "ChitietHaLac.h"
 #include "ChitietMaiHoa.h"
 #include "HaLacChart.h"
+#include "HocDich.h"
 #include "LuuNien.h"
 #include "MaiHoaDichSo.h"
 #include "NguyetVan.h"
@@ -211,7 +212,7 @@ TEST_F(ReadingTest, HourGlassGoesAndNoWindowStaysWhenLoadingFails)
     EXPECT_EQ(boxes.boxes.size(), 1);
 }
 
-// The reading windows have no default button: Enter pressed in a grid opens no print prompt or
+// The reading windows and the study window have no default button: Enter pressed in a grid opens no print prompt or
 // preview and does not close the window; a button with the focus still answers it.
 TEST_F(ReadingTest, EnterInAGridNeitherPrintsNorClosesTheWindow)
 {
@@ -236,6 +237,7 @@ TEST_F(ReadingTest, EnterInAGridNeitherPrintsNorClosesTheWindow)
     MaiHoaChangedHexagram(maiHoa.FThuongQuaiChu, maiHoa.FHaQuaiChu, maiHoa.FHaoDongChu, maiHoa.FThuongQuaiBien,
                           maiHoa.FHaQuaiBien, maiHoa.FHaoDongBien);
     maiHoa.LoadQueBienPage();
+    TfrmHocDich study(owner.get());
 
     const struct
     {
@@ -253,6 +255,7 @@ TEST_F(ReadingTest, EnterInAGridNeitherPrintsNorClosesTheWindow)
         {"monthly lines", &monthly, nullptr, 0, monthly.dxgHaoChu},
         {"Mai Hoa main", &maiHoa, maiHoa.pgMaiHoa, 0, maiHoa.dxgHaoChu},
         {"Mai Hoa changed", &maiHoa, maiHoa.pgMaiHoa, 1, maiHoa.dxgHaoBien},
+        {"study list", &study, nullptr, 0, study.dxgQueDich},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
