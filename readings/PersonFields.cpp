@@ -35,6 +35,8 @@ QString PersonRecordRefusal(const QString& notDone, const DatasetError& error)
         return notDone + QStringLiteral(u"\n%1 chưa có.").arg(fieldCaption(error.field()));
     case DatasetError::Reason::RowGone:
         return notDone + QStringLiteral(u"\nBản ghi không còn trong cơ sở dữ liệu; có thể nó đã bị xóa ở nơi khác.");
+    case DatasetError::Reason::ReadOnly:
+        return notDone + QStringLiteral(u"\nCơ sở dữ liệu đang ở chế độ chỉ đọc: không ghi được thay đổi nào vào đó.");
     case DatasetError::Reason::Other:
         break;
     }

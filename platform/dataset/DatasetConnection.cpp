@@ -27,6 +27,17 @@ QString errorText(const QSqlError& error)
     return driver + QStringLiteral(": ") + database;
 }
 
+// The engine's SQL code for a write the database does not take: "attempted update on read-only
+// database" (also a read-only transaction).
+const QLatin1String ReadOnlyCode("-817");
+
+DatasetError statementError(const QSqlError& error)
+{
+    if (error.nativeErrorCode() == ReadOnlyCode)
+        return DatasetError(errorText(error), DatasetError::Reason::ReadOnly);
+    return DatasetError(errorText(error));
+}
+
 // The embedded engine keeps its lock files in FIREBIRD_LOCK, by default /tmp/firebird. That folder
 // belongs to whoever used the engine first on the machine and is closed to everybody else (or open
 // to their tricks), so each user gets a folder of their own: in the user's cache, or where none can
@@ -153,11 +164,11 @@ QSqlQuery DatasetConnection::execute(const QString& sql, const QVariantList& val
     QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
     query.setForwardOnly(true);
     if (!query.prepare(sql))
-        throw DatasetError(errorText(query.lastError()));
+        throw statementError(query.lastError());
     for (const QVariant& value : values)
         query.addBindValue(value);
     if (!query.exec())
-        throw DatasetError(errorText(query.lastError()));
+        throw statementError(query.lastError());
     return query;
 }
 
@@ -169,6 +180,6 @@ qint64 DatasetConnection::generatorValue(const QString& generator, int increment
         throw DatasetError(QStringLiteral("Invalid generator name: %1").arg(generator));
     QSqlQuery query = execute(QStringLiteral("select gen_id(%1, %2) from rdb$database").arg(generator).arg(increment));
     if (!query.next())
-        throw DatasetError(errorText(query.lastError()));
+        throw statementError(query.lastError());
     return query.value(0).toLongLong();
 }

@@ -13,6 +13,7 @@ public:
         Other,
         MissingValue, // a required field of the row has no value: field() names it
         RowGone,      // the row to update or delete is no longer in the database
+        ReadOnly,     // the database takes no writes (a database set read-only)
     };
 
     explicit DatasetError(const QString& message, Reason reason = Reason::Other, const QString& field = {})

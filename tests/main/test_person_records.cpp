@@ -836,6 +836,71 @@ TEST_F(PersonRecordsTest, SaveOnADamagedBookIsToldAndTheTypingKept)
     EXPECT_TRUE(messages[0].contains(QStringLiteral("page 1 is of wrong type"))) << qPrintable(messages[0]);
 }
 
+TEST_F(PersonRecordsTest, ChangesOnAReadOnlyBookAreToldInVietnameseAndTheTypingKept)
+{
+    insertPerson(1, QStringLiteral(u"Đã có"), {8, 0, 1, 1, 1970, 1});
+    // The book set read-only by its owner: the engine reads it and refuses every write.
+    const QString book = dataModule->ConnectionDB->databaseName();
+    dataModule->ConnectionDB->disconnect();
+    QProcess gfix;
+    gfix.setProcessChannelMode(QProcess::MergedChannels);
+    gfix.start(QStringLiteral("gfix"), {QStringLiteral("-user"), QStringLiteral("SYSDBA"), QStringLiteral("-mode"),
+                                        QStringLiteral("read_only"), book});
+    ASSERT_TRUE(gfix.waitForFinished(60000)) << "is gfix (firebird3.0-utils) installed?";
+    ASSERT_EQ(gfix.exitCode(), 0) << gfix.readAll().constData();
+    dataModule->ConnectionDB->connect();
+    const QString readOnly = QStringLiteral(u"\nCơ sở dữ liệu đang ở chế độ chỉ đọc: không ghi được thay đổi nào vào đó.");
+
+    setInputs(QTime(7, 45), 3, 2, 1985, 0);
+    QStringList messages;
+    whenShown<TfrmNhapThongTin>([&messages](TfrmNhapThongTin& w) {
+        MsgBoxWatcher boxes;
+        type(w.edHoten, QStringLiteral(u"Ất Ổn"));
+        w.btnLuu->click();
+        waitUntil([&] { return !boxes.texts().isEmpty(); }, 2000);
+        messages = boxes.texts();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(IchingDM->qryNguoi->state(), DatasetQuery::State::Insert);
+        EXPECT_EQ(w.edHoten->text(), QStringLiteral(u"Ất Ổn"));
+        w.btnDong->click();
+    });
+    window->acLuuThongtin->trigger();
+    EXPECT_EQ(messages, QStringList{QStringLiteral(u"Chưa lưu được bản ghi này.") + readOnly});
+    EXPECT_TRUE(CurrentPersonName.isEmpty()) << "nothing was saved";
+
+    struct Case
+    {
+        const char* step;
+        const char16_t* notDone;
+    };
+    for (const Case& c : {Case{"delete", u"Chưa xóa được bản ghi này."}, Case{"save by Lưu", u"Chưa lưu được bản ghi này."}}) {
+        SCOPED_TRACE(c.step);
+        auto list = showList();
+        MsgBoxWatcher boxes;
+        if (QByteArray(c.step) == "delete") {
+            answerNextMessageBox("btnYes"); // the question before the delete
+            list->btnXoa->click();
+        } else {
+            editCell(*list, 0, QStringLiteral("DIA_CHI"), QStringLiteral(u"Nhà mới"));
+            pressKey(gridFocus(*list), Qt::Key_Return);
+            QCoreApplication::processEvents();
+            list->btnLuu->click();
+        }
+        waitUntil([&] { return !boxes.texts().isEmpty(); }, 2000);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(boxes.texts(), QStringList{QString::fromUtf16(c.notDone) + readOnly});
+        EXPECT_TRUE(list->isVisible());
+        EXPECT_EQ(list->dxgDSCanhan->view()->model()->rowCount(), 1) << "the row is not shown as deleted";
+        if (QByteArray(c.step) != "delete")
+            EXPECT_EQ(IchingDM->qryNguoi->asString(QStringLiteral("DIA_CHI")), QStringLiteral(u"Nhà mới"))
+                << "what was typed is kept";
+        list.reset();
+        IchingDM->qryNguoi->cancel();
+        IchingDM->qryNguoi->close();
+    }
+    EXPECT_EQ(stored(QStringLiteral("ho_ten, coalesce(dia_chi, '-')")), (QList<QVariantList>{{QStringLiteral(u"Đã có"), QStringLiteral("-")}}));
+}
+
 // Run by SavedPersonSurvivesAKilledProgram in a process of its own: saves one person through the
 // entry window, says so, and waits to be killed.
 TEST(DISABLED_PersonChild, SavesThroughTheEntryWindowThenWaits)
