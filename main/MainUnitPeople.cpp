@@ -44,6 +44,11 @@ QList<BirthField> birthFields(const QSpinBox* year)
 
 void TfrmMain::acLuuThongtinExecute()
 {
+    // A day its month does not have (31/02) would be stored as a person that can never be opened.
+    if (refuseDayOfMonth(edtBattuDay->currentIndex() + 1, edtBattuMonth->currentIndex() + 1, edtBattuYear->value())) {
+        edtBattuDay->setFocus();
+        return;
+    }
     const int sex = battuSexIndex();
     if (sex != 0 && sex != 1) {
         // A sex the pick list does not hold would be stored as -1: ask for it instead.

@@ -4,6 +4,7 @@
 #include "ChildTest.h"
 #include "MainWindowFixture.h"
 
+#include "ChitietMaiHoa.h"
 #include "DBEdit.h"
 #include "DBGridModel.h"
 #include "DanhsachCanhan.h"
@@ -836,6 +837,28 @@ TEST_F(PersonRecordsTest, SaveOnADamagedBookIsToldAndTheTypingKept)
     EXPECT_TRUE(messages[0].contains(QStringLiteral("page 1 is of wrong type"))) << qPrintable(messages[0]);
 }
 
+TEST_F(PersonRecordsTest, ADayItsMonthLacksIsNotSaved)
+{
+    // Such a person could never be opened again: the cast's own message, and no entry window.
+    struct Case
+    {
+        int day, month, year;
+    };
+    for (const Case& c : {Case{31, 2, 2026}, Case{29, 2, 1985}, Case{31, 4, 2000}}) {
+        SCOPED_TRACE(QStringLiteral("%1/%2/%3").arg(c.day).arg(c.month).arg(c.year).toStdString());
+        setInputs(QTime(7, 45), c.day, c.month, c.year, 0);
+        MsgBoxWatcher boxes;
+        ModalWatch<TfrmNhapThongTin> entry([](TfrmNhapThongTin& w) { w.btnDong->click(); });
+        window->acLuuThongtin->trigger();
+        EXPECT_EQ(boxes.texts(), QStringList{DayOfMonthMessage(ValidateDayOfMonth(c.day, c.month, c.year))});
+        EXPECT_FALSE(boxes.texts().value(0).isEmpty());
+        EXPECT_EQ(entry.seen, 0);
+        EXPECT_FALSE(IchingDM->qryNguoi->isActive());
+    }
+    EXPECT_TRUE(stored(QStringLiteral("ho_ten")).isEmpty());
+    EXPECT_TRUE(CurrentPersonName.isEmpty());
+}
+
 TEST_F(PersonRecordsTest, ChangesOnAReadOnlyBookAreToldInVietnameseAndTheTypingKept)
 {
     insertPerson(1, QStringLiteral(u"Đã có"), {8, 0, 1, 1, 1970, 1});
@@ -891,9 +914,10 @@ TEST_F(PersonRecordsTest, ChangesOnAReadOnlyBookAreToldInVietnameseAndTheTypingK
         EXPECT_EQ(boxes.texts(), QStringList{QString::fromUtf16(c.notDone) + readOnly});
         EXPECT_TRUE(list->isVisible());
         EXPECT_EQ(list->dxgDSCanhan->view()->model()->rowCount(), 1) << "the row is not shown as deleted";
-        if (QByteArray(c.step) != "delete")
+        if (QByteArray(c.step) != "delete") {
             EXPECT_EQ(IchingDM->qryNguoi->asString(QStringLiteral("DIA_CHI")), QStringLiteral(u"Nhà mới"))
                 << "what was typed is kept";
+        }
         list.reset();
         IchingDM->qryNguoi->cancel();
         IchingDM->qryNguoi->close();
