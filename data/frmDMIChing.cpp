@@ -7,6 +7,7 @@
 #include "frmDMIChingCheck.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -290,6 +291,22 @@ bool TIchingDM::qryNguoiBeforePost()
                    0, 0);
         qryNguoi->focusField(name);
         return false;
+    }
+    // A day its month does not have (31/02, typed in the list's grid) would make a person that
+    // can never be opened into the birth-chart page.
+    const auto birth = [this](const char* field) { return qryNguoi->value(QString::fromLatin1(field)); };
+    const QVariant day = birth("NGAY_SINH"), month = birth("THANG_SINH"), year = birth("NAM_SINH");
+    if (!day.isNull() && !month.isNull() && !year.isNull()) {
+        const QDate first(year.toInt(), month.toInt(), 1);
+        if (first.isValid() && day.toInt() > first.daysInMonth()) {
+            ShowMsgDlg(QStringLiteral(u"Ngày sinh không hợp lệ: tháng %1 năm %2 không có ngày %3. Vui lòng sửa lại!")
+                           .arg(month.toInt())
+                           .arg(year.toInt())
+                           .arg(day.toInt()),
+                       0, 0);
+            qryNguoi->focusField(QStringLiteral("NGAY_SINH"));
+            return false;
+        }
     }
     return true;
 }

@@ -136,6 +136,52 @@ TEST_F(PersonTest, QuotesAndStatementTextAreStoredAsTyped)
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from que")).toInt(), 64);
 }
 
+TEST_F(PersonTest, ADayItsMonthLacksIsRefusedWithItsMessage)
+{
+    struct Case
+    {
+        int day, month, year;
+        const char16_t* message; // none: the date exists and is saved
+    };
+    const Case cases[] = {
+        {31, 2, 2026, u"Ngày sinh không hợp lệ: tháng 2 năm 2026 không có ngày 31. Vui lòng sửa lại!"},
+        {29, 2, 1985, u"Ngày sinh không hợp lệ: tháng 2 năm 1985 không có ngày 29. Vui lòng sửa lại!"},
+        {31, 4, 2000, u"Ngày sinh không hợp lệ: tháng 4 năm 2000 không có ngày 31. Vui lòng sửa lại!"},
+        {29, 2, 2000, nullptr},
+        {31, 12, 1900, nullptr},
+    };
+    DatasetQuery& q = *dm->qryNguoi;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1/%2/%3").arg(c.day).arg(c.month).arg(c.year).toStdString());
+        MsgBoxWatcher watcher;
+        QStringList focused;
+        const auto focus = QObject::connect(dm->dsNguoi, &DatasetSource::focusFieldRequested,
+                                            [&](const QString& f) { focused << f; });
+        q.open();
+        q.insert();
+        fillBirth(q);
+        q.setValue(QStringLiteral("HO_TEN"), QStringLiteral(u"Tên"));
+        q.setValue(QStringLiteral("NGAY_SINH"), c.day);
+        q.setValue(QStringLiteral("THANG_SINH"), c.month);
+        q.setValue(QStringLiteral("NAM_SINH"), c.year);
+        EXPECT_EQ(q.post(), c.message == nullptr);
+        QObject::disconnect(focus);
+        if (c.message) {
+            EXPECT_EQ(watcher.texts(), QStringList{QString::fromUtf16(c.message)});
+            EXPECT_EQ(focused, QStringList{QStringLiteral("NGAY_SINH")});
+            EXPECT_EQ(q.state(), DatasetQuery::State::Insert) << "the record stays in editing";
+            EXPECT_EQ(q.asInteger(QStringLiteral("NGAY_SINH")), c.day) << "with what was typed";
+            EXPECT_EQ(people(), 0);
+            q.cancel();
+        } else {
+            EXPECT_TRUE(watcher.texts().isEmpty());
+            EXPECT_EQ(people(), 1);
+            sql(QStringLiteral("delete from nguoi"));
+        }
+        q.close();
+    }
+}
+
 TEST_F(PersonTest, TextsFillTheirColumnsAndNoMore)
 {
     // Widths in characters; a character beyond U+FFFF takes two of them.
