@@ -250,6 +250,19 @@ DBGridModel* bindDataGrid(DataGrid* grid, DatasetSource* source, const QList<DBG
                                  QMetaObject::invokeMethod(grid, selectCurrent, Qt::QueuedConnection);
                          }
                      });
+    // A refused save names the field to put right: the grid goes to that cell of the row.
+    if (source)
+        QObject::connect(source, &DatasetSource::focusFieldRequested, grid, [grid, model](const QString& field) {
+            QTableView* v = grid->view();
+            auto* p = qobject_cast<QAbstractProxyModel*>(v->model());
+            const DatasetQuery* query = model->dataset();
+            const int column = model->columnOf(field);
+            if (!p || !query || query->currentRow() < 0 || column < 0 || v->isColumnHidden(column))
+                return;
+            v->selectionModel()->setCurrentIndex(p->mapFromSource(model->index(query->currentRow(), column)),
+                                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            v->setFocus(Qt::OtherFocusReason);
+        });
     selectCurrent();
     return model;
 }

@@ -837,6 +837,27 @@ TEST_F(PersonRecordsTest, SaveOnADamagedBookIsToldAndTheTypingKept)
     EXPECT_TRUE(messages[0].contains(QStringLiteral("page 1 is of wrong type"))) << qPrintable(messages[0]);
 }
 
+TEST_F(PersonRecordsTest, ARefusedSaveInTheListGoesToTheCellToPutRight)
+{
+    // A new row given only an address: its empty name is refused, and typing then goes to the name.
+    auto list = showList();
+    QTableView* view = list->dxgDSCanhan->view();
+    list->btnThem->click();
+    editCell(*list, view->currentIndex().row(), QStringLiteral("DIA_CHI"), QStringLiteral(u"Huế"));
+    pressKey(gridFocus(*list), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    MsgBoxWatcher boxes;
+    list->btnLuu->click();
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral(u"Họ tên chưa có. Vui lòng nhập vào!")});
+    EXPECT_EQ(IchingDM->qryNguoi->state(), DatasetQuery::State::Insert);
+    EXPECT_EQ(view->currentIndex(), gridCell(*list, view->currentIndex().row(), QStringLiteral("HO_TEN")));
+    EXPECT_EQ(list->focusWidget(), view);
+    EXPECT_EQ(IchingDM->qryNguoi->asString(QStringLiteral("DIA_CHI")), QStringLiteral(u"Huế")) << "what was typed stays";
+    list.reset();
+    IchingDM->qryNguoi->cancel();
+    IchingDM->qryNguoi->close();
+}
+
 TEST_F(PersonRecordsTest, ADayItsMonthLacksIsNotSaved)
 {
     // Such a person could never be opened again: the cast's own message, and no entry window.
