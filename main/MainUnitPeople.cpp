@@ -44,6 +44,9 @@ QList<BirthField> birthFields(const QSpinBox* year)
 
 void TfrmMain::acLuuThongtinExecute()
 {
+    // The entry window would store the last year of the range, not the one the page shows.
+    if (refuseTypedBattuYear())
+        return;
     // A day its month does not have (31/02) would be stored as a person that can never be opened.
     if (refuseDayOfMonth(edtBattuDay->currentIndex() + 1, edtBattuMonth->currentIndex() + 1, edtBattuYear->value())) {
         edtBattuDay->setFocus();

@@ -880,6 +880,27 @@ TEST_F(PersonRecordsTest, ADayItsMonthLacksIsNotSaved)
     EXPECT_TRUE(CurrentPersonName.isEmpty());
 }
 
+TEST_F(PersonRecordsTest, ATypedYearItCannotCastIsNotSaved)
+{
+    // The entry window shows the birth data without letting them be edited: it would store the
+    // last year of the range while the page shows another.
+    setInputs(QTime(7, 45), 3, 2, 1985, 0);
+    QSpinBox* year = window->edtBattuYear;
+    year->selectAll();
+    for (QChar digit : QStringLiteral("1800")) {
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(digit));
+        QApplication::sendEvent(year, &key);
+    }
+    ASSERT_EQ(year->text(), QStringLiteral("1800"));
+    MsgBoxWatcher boxes;
+    ModalWatch<TfrmNhapThongTin> entry([](TfrmNhapThongTin& w) { w.btnDong->click(); });
+    window->acLuuThongtin->trigger();
+    EXPECT_EQ(boxes.texts(), QStringList{YearRequiredMessage()});
+    EXPECT_EQ(entry.seen, 0);
+    EXPECT_EQ(year->text(), QStringLiteral("1800"));
+    EXPECT_TRUE(stored(QStringLiteral("ho_ten")).isEmpty());
+}
+
 TEST_F(PersonRecordsTest, ChangesOnAReadOnlyBookAreToldInVietnameseAndTheTypingKept)
 {
     insertPerson(1, QStringLiteral(u"Đã có"), {8, 0, 1, 1, 1970, 1});
