@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 #include <vector>
@@ -473,19 +474,43 @@ TEST_F(BookTest, EveryCommentaryNamesTheMonthItsHexagramGoverns)
             EXPECT_FALSE(row.text(column).contains(ownMonth)) << row.where() << " " << column << " names a month of its hexagram";
 }
 
+TEST_F(BookTest, EachJudgementIsItsHexagrams)
+{
+    // The short names of the classic, in King Wen order: a judgement opens with its hexagram's.
+    const char16_t* const names[] = {
+        u"Càn",      u"Khôn",      u"Truân",    u"Mông",      u"Nhu",      u"Tụng",     u"Sư",       u"Tỷ",
+        u"Tiểu Súc", u"Lý",        u"Thái",     u"Bĩ",        u"Đồng Nhân", u"Đại Hữu", u"Khiêm",    u"Dự",
+        u"Tùy",      u"Cổ",        u"Lâm",      u"Quan",      u"Phệ Hạp",  u"Bí",       u"Bác",      u"Phục",
+        u"Vô Vọng",  u"Đại Súc",   u"Di",       u"Đại Quá",   u"Tập Khảm", u"Ly",       u"Hàm",      u"Hằng",
+        u"Độn",      u"Đại Tráng", u"Tấn",      u"Minh Di",   u"Gia Nhân", u"Khuê",     u"Kiển",     u"Giải",
+        u"Tổn",      u"Ích",       u"Quải",     u"Cấu",       u"Tụy",      u"Thăng",    u"Khốn",     u"Tỉnh",
+        u"Cách",     u"Đỉnh",      u"Chấn",     u"Cấn",       u"Tiệm",     u"Qui Muội", u"Phong",    u"Lữ",
+        u"Tốn",      u"Đoài",      u"Hoán",     u"Tiết",      u"Trung Phu", u"Tiểu Quá", u"Ký Tế",   u"Vị Tế"};
+    static_assert(std::size(names) == 64);
+    for (const Row& row : hexagrams)
+        EXPECT_TRUE(row.text("NGUYEN_QUE").startsWith(QString::fromUtf16(names[row.hexagram - 1]) + QStringLiteral(": ")))
+            << row.where() << " NGUYEN_QUE: " << row.text("NGUYEN_QUE").toStdString();
+}
+
 TEST_F(BookTest, NoTextIsRepeatedAcrossHexagramsOrLines)
 {
-    const auto distinct = [](const std::vector<Row>& rows, const char* column) {
+    const auto distinct = [](const std::vector<Row>& rows, const char* column, const auto& said) {
         std::map<QString, std::string> first;
         for (const Row& row : rows) {
-            const auto [it, added] = first.emplace(row.text(column), row.where());
+            const auto [it, added] = first.emplace(said(row.text(column)), row.where());
             EXPECT_TRUE(added) << column << " of " << row.where() << " repeats " << it->second;
         }
     };
-    for (const char* column : {"NGUYEN_QUE", "DICH_QUE", "NOIDUNG_QUE"})
-        distinct(hexagrams, column);
+    const auto whole = [](const QString& text) { return text; };
+    // A judgement or a line statement opens with its name; a text copied under another name is
+    // still a repeat.
+    const auto afterTheName = [](const QString& text) { return text.section(u':', 1).trimmed(); };
+    distinct(hexagrams, "NGUYEN_QUE", afterTheName);
+    for (const char* column : {"DICH_QUE", "NOIDUNG_QUE"})
+        distinct(hexagrams, column, whole);
+    distinct(lines, "NGUYEN_HAO", afterTheName);
     for (const char* column : {"DICH_HAO", "NOIDUNG_HAO", "HALAC_GIAI"})
-        distinct(lines, column);
+        distinct(lines, column, whole);
 }
 
 TEST_F(BookTest, NoLongSentenceIsSharedBetweenCommentariesOrReadings)
