@@ -1,18 +1,16 @@
 // The introduction program that lies beside QUAVEL ORVEN: a few pages presenting its features.
 // It comes up maximised when started so (QO_SHOW_MODE=maximized), else at a comfortable size.
+#include "IntroApplication.h"
 #include "IntroPage.h"
 #include "IntroWindow.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QIcon>
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    application.setApplicationName(QStringLiteral("QUAVELIntro"));
-    application.setApplicationDisplayName(QStringLiteral("QUAVEL ORVEN 2.0"));
-    application.setWindowIcon(QIcon(QStringLiteral(":/intro/icon.svg")));
+    PrepareIntroApplication(application);
 
     QFile source(QStringLiteral(":/intro/pages.md"));
     source.open(QIODevice::ReadOnly);

@@ -1,5 +1,11 @@
 // The files that lie beside the program: the two documents the build writes and the introduction
 // program.
+#include "IntroApplication.h"
+#include "IntroPage.h"
+#include "IntroWindow.h"
+#include "MonthView.h"
+
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -44,6 +50,21 @@ TEST(CompanionFiles, IntroductionProgramStartsAndStaysUp)
     EXPECT_FALSE(intro.waitForFinished(1500)) << "it ended by itself: " << intro.readAllStandardError().toStdString();
     intro.kill();
     intro.waitForFinished(5000);
+}
+
+// On an English system the introduction's calendar still names the month in Vietnamese.
+TEST(CompanionFiles, IntroductionSpeaksVietnameseOnAnEnglishSystem)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    PrepareIntroApplication(*qApp);
+    QFile source(QStringLiteral(QO_INTRO_DIR "/pages.md"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const IntroWindow window(IntroPage::parse(QString::fromUtf8(source.readAll())));
+    QLocale::setDefault(before);
+    const QList<MonthView*> calendars = window.findChildren<MonthView*>();
+    ASSERT_EQ(calendars.size(), 1);
+    EXPECT_EQ(calendars.first()->monthNames().value(11), QStringLiteral(u"Tháng 12"));
 }
 
 } // namespace
