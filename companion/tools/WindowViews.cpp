@@ -8,6 +8,7 @@
 #include "Clock.h"
 #include "DMInterface.h"
 #include "FontSubstitutes.h"
+#include "Giothieu.h"
 #include "GlobalInterface.h"
 #include "MainUnit.h"
 
@@ -43,10 +44,14 @@ int main(int argc, char** argv)
     window.show();
     QCoreApplication::processEvents();
 
-    const QString path = folder.filePath(QStringLiteral("view-calendar.png"));
-    if (!window.grab().save(path)) {
-        std::fprintf(stderr, "WindowViews: cannot write %s\n", qPrintable(path));
-        return 1;
+    TfrmGioithieu about(&window);
+    const struct { QWidget* view; const char* file; } views[] = {{&window, "view-calendar.png"}, {&about, "view-about.png"}};
+    for (const auto& view : views) {
+        const QString path = folder.filePath(QString::fromLatin1(view.file));
+        if (!view.view->grab().save(path)) {
+            std::fprintf(stderr, "WindowViews: cannot write %s\n", qPrintable(path));
+            return 1;
+        }
     }
     return 0;
 }
