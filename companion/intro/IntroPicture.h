@@ -13,6 +13,8 @@ public:
 
     // Called when its page comes into view (the dice roll then).
     void shown();
+    // A calendar needs the page's whole width for the names in its day cells.
+    bool wantsWholeWidth() const { return m_kind.value(0) == QLatin1String("calendar"); }
 
     QSize sizeHint() const override { return {460, 360}; }
 

@@ -29,10 +29,11 @@ IntroWindow::IntroWindow(const QList<IntroPage>& pages, QWidget* parent)
         title->setStyleSheet(QStringLiteral("color: #1B4F5C;"));
         layout->addWidget(title);
 
-        auto* row = new QHBoxLayout;
-        row->setSpacing(30);
         auto* picture = new IntroPicture(page.picture, sheet);
         m_pictures << picture;
+        // Side by side, or the text under a picture that needs the whole width.
+        auto* row = new QBoxLayout(picture->wantsWholeWidth() ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+        row->setSpacing(picture->wantsWholeWidth() ? 12 : 30);
         row->addWidget(picture, 3);
         auto* text = new QLabel(sheet);
         text->setTextFormat(Qt::MarkdownText);
@@ -43,7 +44,7 @@ IntroWindow::IntroWindow(const QList<IntroPage>& pages, QWidget* parent)
         reading.setPointSizeF(reading.pointSizeF() * 1.35);
         text->setFont(reading);
         text->setMinimumWidth(280);
-        row->addWidget(text, 2);
+        row->addWidget(text, picture->wantsWholeWidth() ? 0 : 2);
         layout->addLayout(row, 1);
         m_pages->addWidget(sheet);
     }

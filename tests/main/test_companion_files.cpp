@@ -4,6 +4,7 @@
 #include "IntroPage.h"
 #include "IntroWindow.h"
 #include "MonthView.h"
+#include "PlannerItem.h"
 
 #include <QApplication>
 #include <QDir>
@@ -65,6 +66,38 @@ TEST(CompanionFiles, IntroductionSpeaksVietnameseOnAnEnglishSystem)
     const QList<MonthView*> calendars = window.findChildren<MonthView*>();
     ASSERT_EQ(calendars.size(), 1);
     EXPECT_EQ(calendars.first()->monthNames().value(11), QStringLiteral(u"Tháng 12"));
+}
+
+// Whether on a small screen (1024 by 768) or at the window's own size (1000 by 680), the
+// introduction's calendar shows every day's trigram, can-chi and lunar day whole.
+TEST(CompanionFiles, IntroductionCalendarShowsEveryDayWhole)
+{
+    QFile source(QStringLiteral(QO_INTRO_DIR "/pages.md"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    IntroWindow window(IntroPage::parse(QString::fromUtf8(source.readAll())));
+    const QList<MonthView*> calendars = window.findChildren<MonthView*>();
+    ASSERT_EQ(calendars.size(), 1);
+    const MonthView& calendar = *calendars.first();
+    for (const QSize size : {QSize(1024, 768), QSize(1000, 680)}) {
+        window.resize(size);
+        window.show();
+        window.showPage(1);
+        QCoreApplication::processEvents();
+        const QFontMetrics metrics(calendar.itemFont());
+        int checked = 0;
+        for (int day = 0; day < MonthView::ShownDays; ++day) {
+            for (const PlannerItem* item : calendar.itemsOn(calendar.firstShownDate().addDays(day))) {
+                const QRect room = calendar.itemRect(item);
+                // The trigram's picture, as high as the room, stands left of the text.
+                const int textRoom = room.width() - 4 - std::min(24, room.height() - 2) - 1;
+                for (const QString& line : item->text().split(QRegularExpression(QStringLiteral("\r\n|\r|\n")))) {
+                    EXPECT_LE(metrics.horizontalAdvance(line), textRoom) << qPrintable(line) << " at " << size.width();
+                    ++checked;
+                }
+            }
+        }
+        EXPECT_EQ(checked, MonthView::ShownDays * 3);
+    }
 }
 
 } // namespace
