@@ -24,6 +24,7 @@
 #include <QTextLayout>
 #include <QTextTable>
 #include <QUrl>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -168,7 +169,9 @@ void keepHeadingsWithText(QTextDocument& document, qreal pageHeight)
 // brings along the line just above the page, and the line just below. The painter's clip hides them
 // on paper, but the PDF keeps their text, so search, copy and text readers met those lines twice,
 // one of them under the running title. Pages are therefore drawn through this device, which hands
-// everything on to the PDF's painter except text whose baseline lies outside the page's band.
+// everything on to the PDF's painter except text whose baseline lies outside the page's band, and
+// pictures that reach into the band by less than a dot: the layout starts a picture moved to the
+// next page a hair above it, and the PDF would show that hair as a line under this page's text.
 class PageBandEngine : public QPaintEngine
 {
 public:
@@ -226,11 +229,13 @@ public:
     }
     void drawPixmap(const QRectF& target, const QPixmap& pixmap, const QRectF& source) override
     {
-        m_target->drawPixmap(target, pixmap, source);
+        if (reachesIntoBand(target))
+            m_target->drawPixmap(target, pixmap, source);
     }
     void drawImage(const QRectF& target, const QImage& image, const QRectF& source, Qt::ImageConversionFlags flags) override
     {
-        m_target->drawImage(target, image, source, flags);
+        if (reachesIntoBand(target))
+            m_target->drawImage(target, image, source, flags);
     }
     void drawTextItem(const QPointF& point, const QTextItem& item) override
     {
@@ -240,6 +245,12 @@ public:
     }
 
 private:
+    bool reachesIntoBand(const QRectF& target) const
+    {
+        const QRectF placed = m_target->worldTransform().mapRect(target);
+        return std::min(placed.bottom(), m_bottom) - std::max(placed.top(), m_top) >= 1;
+    }
+
     QPainter* m_target = nullptr;
     qreal m_top = 0;
     qreal m_bottom = 0;

@@ -1,6 +1,6 @@
 // The pages of the two documents as a reader of their text sees them (search, copy, screen
 // readers): each page opens with its running title alone, no line of the text is written on two
-// pages, and no page ends with a heading whose text is on the next.
+// pages, and no page ends with a heading whose text is on the next; each picture is drawn once.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -93,6 +93,28 @@ TEST(CompanionPages, EachLineIsWrittenOnce)
                 EXPECT_FALSE(previous.contains(line)) << "page " << number << " repeats: " << line.toStdString();
             previous = lines;
         }
+    }
+}
+
+// A picture that starts a page must not also leave a hairline at the foot of the page before.
+TEST(CompanionPages, EachPictureIsDrawnOnce)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty())
+        GTEST_SKIP() << "pdfimages is needed to list the documents' pictures";
+    for (const Document& document : Documents) {
+        SCOPED_TRACE(document.file);
+        QFile source(QStringLiteral(QO_DOCS_DIR "/") + QString::fromLatin1(document.source));
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        const qsizetype pictures = QString::fromUtf8(source.readAll()).count(QStringLiteral("!["));
+        QProcess lister;
+        lister.start(QStringLiteral("pdfimages"),
+                     {QStringLiteral("-list"), QDir(qEnvironmentVariable("QO_BIN_DIR")).filePath(QString::fromLatin1(document.file))});
+        ASSERT_TRUE(lister.waitForFinished(60000));
+        ASSERT_EQ(lister.exitCode(), 0);
+        // Two heading lines, then one line per picture drawn.
+        const QStringList lines = QString::fromUtf8(lister.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_GE(lines.size(), 2);
+        EXPECT_EQ(lines.size() - 2, pictures);
     }
 }
 
