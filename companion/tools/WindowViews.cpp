@@ -46,8 +46,8 @@ int main(int argc, char** argv)
     application.setApplicationDisplayName(QStringLiteral("QUAVEL ORVEN 2.0"));
 
     // The first day of the fifth lunar month of 2024, mid-morning; half a minute past, since a
-    // two-hourly reading comes only on a whole minute and the window has no book to show it from
-    // (a slow run lets the clock tick before the picture is taken).
+    // two-hourly reading comes only on a whole minute and must not open over the views (a slow
+    // run lets the clock tick before the pictures are taken).
     Clock::setFixed(QDateTime(QDate(2024, 6, 6), QTime(9, 30, 30)));
     SetInterfaceRegKey(QStringLiteral("SoftWare\\QUAVEL\\ORVEN\\Interface"));
     TInterfaceDM interfaceModule;
