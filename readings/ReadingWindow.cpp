@@ -61,7 +61,7 @@ ReadingWindow::ReadingWindow(QWidget* owner, const QString& name, const QString&
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     ElFormCaption1 = PaintedCaption::acrossTheTop(
         this, frame == Frame::Tool ? PaintedCaption::CloseButton : PaintedCaption::MaximiseButton | PaintedCaption::CloseButton,
-        PaintedCaption::Border::Resizable);
+        PaintedCaption::Border::Resizable, frame == Frame::Tool ? PaintedCaption::Bar::Thin : PaintedCaption::Bar::Normal);
     setSizeGripEnabled(true);
     resize(size + QSize(0, ElFormCaption1->minimumHeight()));
     if (const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen())

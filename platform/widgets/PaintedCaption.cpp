@@ -71,18 +71,21 @@ QToolButton* captionButton(QWidget* caption, const char* name, const QIcon& icon
 
 } // namespace
 
-PaintedCaption::PaintedCaption(QWidget* window, Buttons buttons) : QLabel(window), m_buttons(buttons)
+PaintedCaption::PaintedCaption(QWidget* window, Buttons buttons, Bar bar) : QLabel(window), m_buttons(buttons)
 {
     setText(window->windowTitle());
     QFont bold = font();
     bold.setBold(true);
+    if (bar == Bar::Thin)
+        bold.setPointSizeF(bold.pointSizeF() * 0.85);
     setFont(bold);
-    setMargin(4);
-    setMinimumHeight(fontMetrics().height() + 8);
+    const int padding = bar == Bar::Thin ? 1 : 2;
+    setMargin(2 * padding);
+    setMinimumHeight(fontMetrics().height() + 4 * padding);
     window->installEventFilter(this);
 
     m_row = new QHBoxLayout(this);
-    m_row->setContentsMargins(0, 2, 2, 2);
+    m_row->setContentsMargins(0, padding, padding, padding);
     m_row->setSpacing(2);
     m_row->addStretch();
     const int textHeight = fontMetrics().height();
@@ -115,13 +118,13 @@ QToolButton* PaintedCaption::addButton(const QIcon& glyph, const QString& hint)
     return button;
 }
 
-PaintedCaption* PaintedCaption::acrossTheTop(QWidget* window, Buttons buttons, Border border)
+PaintedCaption* PaintedCaption::acrossTheTop(QWidget* window, Buttons buttons, Border border, Bar bar)
 {
     UseFrameWithoutTitleBar(window, {.resize = border == Border::Resizable,
                                      .minimise = (buttons & MinimiseButton) != 0,
                                      .maximise = (buttons & MaximiseButton) != 0,
                                      .close = (buttons & CloseButton) != 0});
-    auto* caption = new PaintedCaption(window, buttons);
+    auto* caption = new PaintedCaption(window, buttons, bar);
     caption->setObjectName(QStringLiteral("ElFormCaption1"));
     caption->m_acrossTheTop = true;
     // The window's layout keeps below the caption.

@@ -17,15 +17,18 @@ public:
     enum Button { NoButton = 0, MaximiseButton = 1, CloseButton = 2, MinimiseButton = 4 };
     Q_DECLARE_FLAGS(Buttons, Button)
 
+    // A tool window's bar is thinner, its title in a smaller font.
+    enum class Bar { Normal, Thin };
+
     // Shows the title of `window`, and follows it when it changes; the window's maker places it.
-    explicit PaintedCaption(QWidget* window, Buttons buttons = NoButton);
+    explicit PaintedCaption(QWidget* window, Buttons buttons = NoButton, Bar bar = Bar::Normal);
 
     // Gives `window` a frame without the window manager's title bar and a caption across its top,
     // above whatever the window lays out, with the border icons `buttons`; the window can be
     // resized by its border or not. The caller sizes the window with the caption's height added to
     // its client area.
     enum class Border { Fixed, Resizable };
-    static PaintedCaption* acrossTheTop(QWidget* window, Buttons buttons, Border border);
+    static PaintedCaption* acrossTheTop(QWidget* window, Buttons buttons, Border border, Bar bar = Bar::Normal);
 
     Buttons buttons() const { return m_buttons; }
 

@@ -62,6 +62,24 @@ TEST_F(PopupTest, ShowsTheResultingHexagramOfItsCast)
     }
 }
 
+// A tool window: a thinner caption bar than the other reading windows', above its 540 by 300.
+TEST_F(PopupTest, HasAThinCaptionBarAboveItsOwnSize)
+{
+    TfrmThongtinDichly popup(owner.get());
+    TfrmHocDich study(owner.get());
+    for (QWidget* window : {static_cast<QWidget*>(&popup), static_cast<QWidget*>(&study)}) {
+        window->show();
+        QCoreApplication::processEvents();
+    }
+    const QWidget* thin = popup.findChild<QWidget*>(QStringLiteral("ElFormCaption1"));
+    const QWidget* normal = study.findChild<QWidget*>(QStringLiteral("ElFormCaption1"));
+    ASSERT_TRUE(thin && normal);
+    EXPECT_LT(thin->height(), normal->height());
+    EXPECT_EQ(popup.size(), QSize(540, 300 + thin->height()));
+    // The title still fits its bar whole.
+    EXPECT_LE(QFontMetrics(thin->font()).height(), thin->height());
+}
+
 TEST_F(PopupTest, OpensTheStudyWindowOnTheHexagramItShows)
 {
     seedEveryPickWith(2024); // shows Khôn over Chấn (24) with line 4
