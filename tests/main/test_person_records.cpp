@@ -118,6 +118,29 @@ protected:
 
     bool resultShown() const { return !window->dxlcBattuGroupTienThien->isHidden(); }
 
+    // Saves a new person through the entry window with `name` and `address` typed, on a book that
+    // refuses it: the window stays open on its new record with what was typed. The messages shown.
+    QStringList saveRefusedInTheEntryWindow(const QString& name, const QString& address = {})
+    {
+        QStringList messages;
+        whenShown<TfrmNhapThongTin>([&](TfrmNhapThongTin& w) {
+            MsgBoxWatcher boxes;
+            type(w.edHoten, name);
+            if (!address.isEmpty())
+                type(w.edDiachi, address);
+            w.btnLuu->click();
+            waitUntil([&] { return !boxes.texts().isEmpty(); }, 2000);
+            messages = boxes.texts();
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_EQ(IchingDM->qryNguoi->state(), DatasetQuery::State::Insert);
+            EXPECT_EQ(w.edHoten->text(), name);
+            EXPECT_EQ(w.edDiachi->text(), address);
+            w.btnDong->click();
+        });
+        window->acLuuThongtin->trigger();
+        return messages;
+    }
+
     QSqlQuery sql(const QString& statement, const QVariantList& values = {})
     {
         return dataModule->ConnectionDB->execute(statement, values);
@@ -168,6 +191,26 @@ protected:
         auto list = std::make_unique<TfrmDSCanhan>(window.get());
         list->show();
         return list;
+    }
+
+    // After a delete or save that the book refused in `list`: the one message `told`, the list still
+    // open with its `rows` rows, and the address typed kept where the row was not to be deleted.
+    // Then the list is closed and its change dropped.
+    void expectRefusedInTheList(std::unique_ptr<TfrmDSCanhan>& list, const MsgBoxWatcher& boxes, const QString& told,
+                                int rows, const char* step)
+    {
+        waitUntil([&] { return !boxes.texts().isEmpty(); }, 2000);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(boxes.texts(), QStringList{told});
+        EXPECT_TRUE(list->isVisible());
+        EXPECT_EQ(list->dxgDSCanhan->view()->model()->rowCount(), rows) << "the row is not shown as deleted";
+        if (QByteArray(step) != "delete") {
+            EXPECT_EQ(IchingDM->qryNguoi->asString(QStringLiteral("DIA_CHI")), QStringLiteral(u"Nhà mới"))
+                << "what was typed is kept";
+        }
+        list.reset();
+        IchingDM->qryNguoi->cancel();
+        IchingDM->qryNguoi->close();
     }
 };
 
@@ -788,18 +831,9 @@ TEST_F(PersonRecordsTest, RowTheDatabaseRefusesIsToldAndKeptInTheList)
         }
         waitUntil([&] { return !boxes.texts().isEmpty(); }, 2000);
         QCoreApplication::processEvents();
-        EXPECT_EQ(boxes.texts(), QStringList{QString::fromUtf16(c.notDone) + gone});
-        EXPECT_TRUE(list->isVisible());
-        EXPECT_EQ(view->model()->rowCount(), 2) << "the row is not shown as deleted";
         EXPECT_EQ(IchingDM->qryNguoi->asString(QStringLiteral("HO_TEN")), QStringLiteral(u"Đã mất"));
         EXPECT_EQ(view->currentIndex().row(), goneRow) << "the grid stays on the row";
-        if (QByteArray(c.step) != "delete") {
-            EXPECT_EQ(IchingDM->qryNguoi->asString(QStringLiteral("DIA_CHI")), QStringLiteral(u"Nhà mới"))
-                << "what was typed is kept";
-        }
-        list.reset();
-        IchingDM->qryNguoi->cancel();
-        IchingDM->qryNguoi->close();
+        expectRefusedInTheList(list, boxes, QString::fromUtf16(c.notDone) + gone, 2, c.step);
     }
 }
 
@@ -816,21 +850,7 @@ TEST_F(PersonRecordsTest, SaveOnADamagedBookIsToldAndTheTypingKept)
     }
     dataModule->ConnectionDB->connect();
     setInputs(QTime(7, 45), 3, 2, 1985, 0);
-    QStringList messages;
-    whenShown<TfrmNhapThongTin>([&messages](TfrmNhapThongTin& w) {
-        MsgBoxWatcher boxes;
-        type(w.edHoten, QStringLiteral(u"Ất Ổn"));
-        type(w.edDiachi, QStringLiteral(u"Huế"));
-        w.btnLuu->click();
-        waitUntil([&] { return !boxes.texts().isEmpty(); }, 2000);
-        messages = boxes.texts();
-        EXPECT_TRUE(w.isVisible());
-        EXPECT_EQ(IchingDM->qryNguoi->state(), DatasetQuery::State::Insert);
-        EXPECT_EQ(w.edHoten->text(), QStringLiteral(u"Ất Ổn"));
-        EXPECT_EQ(w.edDiachi->text(), QStringLiteral(u"Huế"));
-        w.btnDong->click();
-    });
-    window->acLuuThongtin->trigger();
+    const QStringList messages = saveRefusedInTheEntryWindow(QStringLiteral(u"Ất Ổn"), QStringLiteral(u"Huế"));
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral(u"Chưa lưu được bản ghi này.\nCơ sở dữ liệu báo:\n")))
         << qPrintable(messages[0]);
@@ -917,20 +937,8 @@ TEST_F(PersonRecordsTest, ChangesOnAReadOnlyBookAreToldInVietnameseAndTheTypingK
     const QString readOnly = QStringLiteral(u"\nCơ sở dữ liệu đang ở chế độ chỉ đọc: không ghi được thay đổi nào vào đó.");
 
     setInputs(QTime(7, 45), 3, 2, 1985, 0);
-    QStringList messages;
-    whenShown<TfrmNhapThongTin>([&messages](TfrmNhapThongTin& w) {
-        MsgBoxWatcher boxes;
-        type(w.edHoten, QStringLiteral(u"Ất Ổn"));
-        w.btnLuu->click();
-        waitUntil([&] { return !boxes.texts().isEmpty(); }, 2000);
-        messages = boxes.texts();
-        EXPECT_TRUE(w.isVisible());
-        EXPECT_EQ(IchingDM->qryNguoi->state(), DatasetQuery::State::Insert);
-        EXPECT_EQ(w.edHoten->text(), QStringLiteral(u"Ất Ổn"));
-        w.btnDong->click();
-    });
-    window->acLuuThongtin->trigger();
-    EXPECT_EQ(messages, QStringList{QStringLiteral(u"Chưa lưu được bản ghi này.") + readOnly});
+    EXPECT_EQ(saveRefusedInTheEntryWindow(QStringLiteral(u"Ất Ổn")),
+              QStringList{QStringLiteral(u"Chưa lưu được bản ghi này.") + readOnly});
     EXPECT_TRUE(CurrentPersonName.isEmpty()) << "nothing was saved";
 
     struct Case
@@ -951,18 +959,7 @@ TEST_F(PersonRecordsTest, ChangesOnAReadOnlyBookAreToldInVietnameseAndTheTypingK
             QCoreApplication::processEvents();
             list->btnLuu->click();
         }
-        waitUntil([&] { return !boxes.texts().isEmpty(); }, 2000);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(boxes.texts(), QStringList{QString::fromUtf16(c.notDone) + readOnly});
-        EXPECT_TRUE(list->isVisible());
-        EXPECT_EQ(list->dxgDSCanhan->view()->model()->rowCount(), 1) << "the row is not shown as deleted";
-        if (QByteArray(c.step) != "delete") {
-            EXPECT_EQ(IchingDM->qryNguoi->asString(QStringLiteral("DIA_CHI")), QStringLiteral(u"Nhà mới"))
-                << "what was typed is kept";
-        }
-        list.reset();
-        IchingDM->qryNguoi->cancel();
-        IchingDM->qryNguoi->close();
+        expectRefusedInTheList(list, boxes, QString::fromUtf16(c.notDone) + readOnly, 1, c.step);
     }
     EXPECT_EQ(stored(QStringLiteral("ho_ten, coalesce(dia_chi, '-')")), (QList<QVariantList>{{QStringLiteral(u"Đã có"), QStringLiteral("-")}}));
 }
