@@ -21,6 +21,14 @@ QString besideProgram(const char* name)
     return QDir(qEnvironmentVariable("QO_BIN_DIR")).filePath(QString::fromLatin1(name));
 }
 
+// The introduction's pages, as its program reads them.
+QList<IntroPage> introPages()
+{
+    QFile source(QStringLiteral(QO_INTRO_DIR "/pages.md"));
+    EXPECT_TRUE(source.open(QIODevice::ReadOnly));
+    return IntroPage::parse(QString::fromUtf8(source.readAll()));
+}
+
 TEST(CompanionFiles, DocumentsAreWholePdfFilesWithTheirPages)
 {
     const struct { const char* name; int minimumPages; } documents[] = {{"VELMORIAHelp.pdf", 5}, {"VELMORIAAbout.pdf", 1}};
@@ -59,9 +67,7 @@ TEST(CompanionFiles, IntroductionSpeaksVietnameseOnAnEnglishSystem)
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     PrepareIntroApplication(*qApp);
-    QFile source(QStringLiteral(QO_INTRO_DIR "/pages.md"));
-    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
-    const IntroWindow window(IntroPage::parse(QString::fromUtf8(source.readAll())));
+    const IntroWindow window(introPages());
     QLocale::setDefault(before);
     const QList<MonthView*> calendars = window.findChildren<MonthView*>();
     ASSERT_EQ(calendars.size(), 1);
@@ -72,9 +78,7 @@ TEST(CompanionFiles, IntroductionSpeaksVietnameseOnAnEnglishSystem)
 // introduction's calendar shows every day's trigram, can-chi and lunar day whole.
 TEST(CompanionFiles, IntroductionCalendarShowsEveryDayWhole)
 {
-    QFile source(QStringLiteral(QO_INTRO_DIR "/pages.md"));
-    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
-    IntroWindow window(IntroPage::parse(QString::fromUtf8(source.readAll())));
+    IntroWindow window(introPages());
     const QList<MonthView*> calendars = window.findChildren<MonthView*>();
     ASSERT_EQ(calendars.size(), 1);
     const MonthView& calendar = *calendars.first();
